@@ -1,0 +1,42 @@
+# Rennograf: `make run` and `make test` set everything up on a fresh Debian machine.
+BUILD ?= build
+BUILD_TYPE ?= RelWithDebInfo
+PACKAGES = cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev \
+           fonts-dejavu-core xvfb xauth
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+QT_ENV = QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$${XDG_RUNTIME_DIR:-/tmp/rennograf-runtime-$$(id -u)}
+
+.PHONY: deps configure build test run bench clean
+
+deps:
+	@missing=""; for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installerer:$$missing"; \
+	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
+	fi
+
+configure: deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DRENNOGRAF_BUILD_TESTS=ON -DRENNOGRAF_BUILD_BENCH=ON
+
+build: configure
+	cmake --build $(BUILD)
+
+test: build
+	@mkdir -p /tmp/rennograf-runtime-$$(id -u) && chmod 700 /tmp/rennograf-runtime-$$(id -u)
+	cd $(BUILD) && $(QT_ENV) ctest --output-on-failure --timeout 600
+
+run: build
+	@if [ -x $(BUILD)/rennograf ]; then \
+	  $(BUILD)/rennograf examples/pumpestasjon.tubx; \
+	else \
+	  $(BUILD)/rennograf-render examples/pumpestasjon.tubx -o $(BUILD)/pumpestasjon.png && \
+	  echo "Biletet er skrive til $(BUILD)/pumpestasjon.png"; \
+	fi
+
+bench: build
+	@for b in $(BUILD)/bench/*_bench; do $(QT_ENV) $$b; done
+
+clean:
+	rm -rf $(BUILD)

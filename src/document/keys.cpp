@@ -1,0 +1,58 @@
+#include "document/keys.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<ObjectKeyInfo, 34> kKeys = {{
+    {"XPOS", ObjectKey::XPos, false, false},  // a number or POINT
+    {"YPOS", ObjectKey::YPos, false, false},
+    {"POS", ObjectKey::Pos, false, false},
+    {"LEN", ObjectKey::Len, true, true},
+    {"DIR", ObjectKey::Dir, true, false},
+    {"PEN", ObjectKey::Pen, true, true},
+    {"LINE", ObjectKey::Line, true, false},
+    {"COLOR", ObjectKey::Color, true, false},
+    {"BACKGROUND", ObjectKey::Background, false, false},
+    {"BRUSHCOLOR", ObjectKey::BrushColor, false, false},
+    {"TEXT", ObjectKey::Text, false, false},
+    {"REMARK", ObjectKey::Remark, false, false},
+    {"TEXTFONTSIZE", ObjectKey::TextFontSize, false, true},
+    {"TEXTPOS-L", ObjectKey::TextPosL, false, true},
+    {"WHITESPACE", ObjectKey::WhiteSpace, false, true},
+    {"SCALE", ObjectKey::Scale, false, true},
+    {"MIRRORED", ObjectKey::Mirrored, false, false},
+    {"IMPORTED", ObjectKey::Imported, false, false},
+    {"XREF", ObjectKey::Xref, false, false},
+    {"UNIT", ObjectKey::Unit, true, false},
+    {"SYSTEM", ObjectKey::System, true, false},
+    {"PIPENO", ObjectKey::PipeNo, false, false},
+    {"DIA", ObjectKey::Dia, true, false},
+    {"SDR", ObjectKey::Sdr, true, false},
+    {"DN", ObjectKey::Dn, true, false},
+    {"FLOW", ObjectKey::Flow, true, false},
+    {"LENGTH", ObjectKey::Length, false, false},
+    {"DEPT", ObjectKey::Dept, true, false},
+    {"LAYER", ObjectKey::Layer, false, false},
+    {"POS-TYPE", ObjectKey::PosType, false, false},
+    {"PIPELINE", ObjectKey::PipeLine, false, false},
+    {"POSNO", ObjectKey::PosNo, false, false},
+    {"PCODE", ObjectKey::PCode, false, false},
+    {"PTEXT", ObjectKey::PText, false, false},
+}};
+
+constexpr ObjectKeyInfo kUnknown = {"", ObjectKey::Unknown, false, false};
+
+}  // namespace
+
+ObjectKey objectKeyByName(QStringView upperName) {
+  for (const ObjectKeyInfo& info : kKeys)
+    if (upperName == QLatin1StringView(info.name)) return info.key;
+  return ObjectKey::Unknown;
+}
+
+const ObjectKeyInfo& objectKeyInfo(ObjectKey key) {
+  for (const ObjectKeyInfo& info : kKeys)
+    if (info.key == key) return info;
+  return kUnknown;
+}

@@ -1,0 +1,31 @@
+// Labels: what an object's label says in each text mode, and the shared
+// placements (centred, plain, beside a pipe) the painters call.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct TPipeObject;
+class Walker;
+
+// Names of the nine text modes, in the order of the editor's list.
+QStringList textModeNames();
+
+// The label of the current object for the text mode; obj.text is still the
+// raw TEXT and obj.typeNumber is set.
+QString labelText(int textMode, const TPipeObject& obj, int gridUnit);
+
+// Shift along the travel direction from TEXTPOS-L: (value - 4) * (LEN / 8).
+int labelShift(const TPipeObject& obj);
+
+// Centred label at (x, y): horizontal travel writes it centred on x, vertical
+// travel writes it rotated, reading upward, centred on y. With setFont the
+// font first takes the object's colour and the base size.
+void centredLabel(Walker& w, int x, int y, bool setFont = true);
+void centredText(Walker& w, int x, int y, const QString& text, bool setFont = true);
+
+// Plain label: top-left at (x, y), or rotated from (x, y) for vertical travel.
+void plainLabel(Walker& w, int x, int y);
+
+// Centred label at the middle of a straight object, just beside it.
+void pipeLabel(Walker& w);

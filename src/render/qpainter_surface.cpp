@@ -1,0 +1,146 @@
+#include "render/qpainter_surface.h"
+
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QRectF>
+#include <cmath>
+
+#include "render/text_metrics.h"
+
+namespace {
+
+QColor toQColor(TColor c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
+
+Qt::PenStyle toQt(PenStyle s) {
+  switch (s) {
+    case PenStyle::Dash: return Qt::DashLine;
+    case PenStyle::Dot: return Qt::DotLine;
+    case PenStyle::DashDot: return Qt::DashDotLine;
+    case PenStyle::Solid: break;
+  }
+  return Qt::SolidLine;
+}
+
+Qt::BrushStyle toQt(BrushStyle s) {
+  switch (s) {
+    case BrushStyle::Clear: return Qt::NoBrush;
+    case BrushStyle::BDiagonal: return Qt::BDiagPattern;
+    case BrushStyle::DiagCross: return Qt::DiagCrossPattern;
+    case BrushStyle::Solid: break;
+  }
+  return Qt::SolidPattern;
+}
+
+QRectF box(int x1, int y1, int x2, int y2) { return QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(); }
+
+// Angle of the ray from the centre of the box through (x, y), in degrees
+// counter-clockwise from three o'clock, as seen on screen (y downward).
+double rayAngle(const QRectF& r, int x, int y) {
+  const QPointF c = r.center();
+  return std::atan2(-(y - c.y()), x - c.x()) * 180.0 / M_PI;
+}
+
+}  // namespace
+
+QPainterSurface::QPainterSurface(QPainter& painter, bool printer)
+    : painter_(painter), printer_(printer), font_(diagramFont(fontSize_, false)) {
+  applyPen();
+  applyBrush();
+  painter_.setFont(font_);
+}
+
+void QPainterSurface::applyPen() {
+  QPen pen(toQColor(penColor_));
+  pen.setWidth(penWidth_ < 1 ? 1 : penWidth_);
+  pen.setStyle(toQt(penStyle_));
+  pen.setCapStyle(Qt::FlatCap);
+  pen.setJoinStyle(Qt::MiterJoin);
+  painter_.setPen(pen);
+}
+
+void QPainterSurface::applyBrush() { painter_.setBrush(QBrush(toQColor(brushColor_), toQt(brushStyle_))); }
+
+void QPainterSurface::setPenColor(TColor color) { penColor_ = color; applyPen(); }
+void QPainterSurface::setPenWidth(int width) { penWidth_ = width; applyPen(); }
+void QPainterSurface::setPenStyle(PenStyle style) { penStyle_ = style; applyPen(); }
+void QPainterSurface::setBrushColor(TColor color) { brushColor_ = color; applyBrush(); }
+void QPainterSurface::setBrushStyle(BrushStyle style) { brushStyle_ = style; applyBrush(); }
+
+void QPainterSurface::setFontSize(int points) {
+  fontSize_ = points;
+  font_ = diagramFont(fontSize_, fontBold_);
+  painter_.setFont(font_);
+}
+
+void QPainterSurface::setFontBold(bool bold) {
+  fontBold_ = bold;
+  font_ = diagramFont(fontSize_, fontBold_);
+  painter_.setFont(font_);
+}
+
+void QPainterSurface::lineTo(int x, int y) {
+  painter_.drawLine(position_, QPoint(x, y));
+  position_ = {x, y};
+}
+
+void QPainterSurface::rectangle(int x1, int y1, int x2, int y2) { painter_.drawRect(box(x1, y1, x2, y2)); }
+void QPainterSurface::ellipse(int x1, int y1, int x2, int y2) { painter_.drawEllipse(box(x1, y1, x2, y2)); }
+
+void QPainterSurface::roundRect(int x1, int y1, int x2, int y2, int w, int h) {
+  painter_.drawRoundedRect(box(x1, y1, x2, y2), w / 2.0, h / 2.0);
+}
+
+void QPainterSurface::arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey) {
+  const QRectF r = box(x1, y1, x2, y2);
+  const double start = rayAngle(r, sx, sy);
+  double span = rayAngle(r, ex, ey) - start;
+  while (span <= 0) span += 360.0;
+  painter_.drawArc(r, int(std::lround(start * 16)), int(std::lround(span * 16)));
+}
+
+void QPainterSurface::fillRect(int x1, int y1, int x2, int y2) {
+  painter_.fillRect(box(x1, y1, x2, y2), painter_.brush());
+}
+
+// Draws text with its top-left corner at the painter's origin, on the brush
+// colour unless the brush is clear.
+void QPainterSurface::drawTextAt(const QString& text) {
+  const QFontMetrics fm = painter_.fontMetrics();
+  const QRect r(0, 0, fm.horizontalAdvance(text), fm.height());
+  if (brushStyle_ != BrushStyle::Clear) painter_.fillRect(r, toQColor(brushColor_));
+  const QPen saved = painter_.pen();
+  painter_.setPen(toQColor(fontColor_));
+  painter_.drawText(QPoint(0, fm.ascent()), text);
+  painter_.setPen(saved);
+}
+
+void QPainterSurface::textOut(int x, int y, const QString& text) {
+  painter_.save();
+  painter_.translate(x, y);
+  drawTextAt(text);
+  painter_.restore();
+}
+
+void QPainterSurface::rotatedTextOut(int x, int y, const QString& text) {
+  painter_.save();
+  painter_.translate(x, y);
+  painter_.rotate(-90);
+  drawTextAt(text);
+  painter_.restore();
+}
+
+// Measured on the device itself: a printer's resolution differs from the screen's.
+int QPainterSurface::textWidth(const QString& text) const {
+  return QFontMetrics(font_, painter_.device()).horizontalAdvance(text);
+}
+
+int QPainterSurface::textHeight(const QString&) const { return QFontMetrics(font_, painter_.device()).height(); }
+
+void QPainterSurface::stretchDraw(int x1, int y1, int x2, int y2, const QString& pictureFile) {
+  const QImage picture(pictureFile);
+  if (!picture.isNull()) painter_.drawImage(box(x1, y1, x2, y2), picture);
+}
+
+int QPainterSurface::pageWidth() const { return painter_.device() ? painter_.device()->width() : 0; }
+int QPainterSurface::pageHeight() const { return painter_.device() ? painter_.device()->height() : 0; }

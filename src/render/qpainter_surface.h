@@ -1,0 +1,68 @@
+// The surface on a QPainter: canvas widget, QImage, printer, PDF or SVG page.
+#pragma once
+
+#include <QFont>
+#include <QPoint>
+
+#include "render/surface.h"
+
+class QPainter;
+
+class QPainterSurface : public Surface {
+ public:
+  // The painter must stay active while the surface is used. The page size is
+  // the device's unless given.
+  explicit QPainterSurface(QPainter& painter, bool printer = false);
+
+  void setPenColor(TColor color) override;
+  void setPenWidth(int width) override;
+  void setPenStyle(PenStyle style) override;
+  PenStyle penStyle() const override { return penStyle_; }
+  TColor penColor() const override { return penColor_; }
+  int penWidth() const override { return penWidth_; }
+
+  void setBrushColor(TColor color) override;
+  void setBrushStyle(BrushStyle style) override;
+  TColor brushColor() const override { return brushColor_; }
+  BrushStyle brushStyle() const override { return brushStyle_; }
+
+  void setFontColor(TColor color) override { fontColor_ = color; }
+  void setFontSize(int points) override;
+  int fontSize() const override { return fontSize_; }
+  void setFontBold(bool bold) override;
+
+  void moveTo(int x, int y) override { position_ = {x, y}; }
+  void lineTo(int x, int y) override;
+  void rectangle(int x1, int y1, int x2, int y2) override;
+  void ellipse(int x1, int y1, int x2, int y2) override;
+  void roundRect(int x1, int y1, int x2, int y2, int w, int h) override;
+  void arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey) override;
+  void fillRect(int x1, int y1, int x2, int y2) override;
+  void textOut(int x, int y, const QString& text) override;
+  void rotatedTextOut(int x, int y, const QString& text) override;
+  int textWidth(const QString& text) const override;
+  int textHeight(const QString& text) const override;
+  void stretchDraw(int x1, int y1, int x2, int y2, const QString& pictureFile) override;
+
+  bool isPrinter() const override { return printer_; }
+  int pageWidth() const override;
+  int pageHeight() const override;
+
+ private:
+  void applyPen();
+  void applyBrush();
+  void drawTextAt(const QString& text);
+
+  QPainter& painter_;
+  bool printer_;
+  TColor penColor_ = kBlack;
+  int penWidth_ = 1;
+  PenStyle penStyle_ = PenStyle::Solid;
+  TColor brushColor_ = kWhite;
+  BrushStyle brushStyle_ = BrushStyle::Solid;
+  TColor fontColor_ = kBlack;
+  int fontSize_ = 8;
+  bool fontBold_ = false;
+  QFont font_;
+  QPoint position_;
+};

@@ -1,0 +1,70 @@
+// Drawing steps in grid coordinates, so that a painter reads like its row of
+// the symbol table: M (move to), L (lines to), R (rectangle), E (ellipse),
+// A (arc), C (centred label), P (plain label), T (text at a top-left corner),
+// plus the box, the points and the exit of the symbol.
+//
+// A position is (u, v) in grid units, u along the travel and v across it
+// (v > 0 below the line for travel to the right), plus optional pixel terms
+// along the same axes: {3, 2, 0, pen} is (3, 2 + PEN px). Fractions of a grid
+// unit are whole pixel divisions, so 5/2 at grid unit 8 is 20 pixels.
+//
+// The axes come from the symbol grid as the painter left it: after
+// orientStandard() they follow the travel direction; Sketch::screen() uses the
+// unturned grid, where u is x to the right and v is y downward (the "screen
+// grid units" of symbols that are not turned).
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+class Walker;
+
+struct At {
+  double u = 0;
+  double v = 0;
+  int du = 0;  // pixels added along u
+  int dv = 0;  // pixels added along v
+  At() = default;
+  At(double u_, double v_, int du_ = 0, int dv_ = 0) : u(u_), v(v_), du(du_), dv(dv_) {}
+};
+
+class Sketch {
+ public:
+  // Orients the freshly built grid by the object's direction, then sketches on it.
+  static Sketch standard(Walker& w);
+  // Sketches on the grid as it is (screen axes when it has not been turned).
+  static Sketch screen(Walker& w);
+
+  QPoint at(At p) const;
+  int px(double units) const;  // grid units to whole pixels
+
+  void M(At p);
+  template <typename... Ps>
+  void L(At p, Ps... more) {
+    lineTo(p);
+    (lineTo(At(more)), ...);
+  }
+  void R(At a, At b);
+  void E(At a, At b);
+  void A(At a, At b, At s, At e);
+  void C(At p, bool setFont = true);
+  void P(At p);
+  void T(At p, const QString& text);
+  void T(At p);  // the label
+
+  void box(At a, At b);
+  void point(At p);
+  void exit(At p);
+
+  Walker& walker() { return w_; }
+
+ private:
+  Sketch(Walker& w);
+  void lineTo(At p);
+
+  Walker& w_;
+  QPoint origin_;
+  QPoint eu_;  // one grid unit along u, in pixels
+  QPoint ev_;  // one grid unit along v
+  int g_;
+};

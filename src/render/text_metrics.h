@@ -1,0 +1,13 @@
+// The diagram font and its measurements, shared by every surface so that a
+// trace measures text exactly as the picture it describes.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+QFont diagramFont(int points, bool bold);
+
+// Width and height in pixels at 96 dots per inch, the resolution of pictures
+// and of the canvas.
+int diagramTextWidth(const QFont& font, const QString& text);
+int diagramTextHeight(const QFont& font, const QString& text);

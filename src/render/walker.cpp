@@ -1,0 +1,451 @@
+#include "render/walker.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "document/catalogue.h"
+#include "document/keys.h"
+#include "document/number.h"
+#include "document/object_line.h"
+#include "render/labels.h"
+
+const char* const kSetPointMissingMessage =
+    "Settpunkt er ikkje laga. Det må vere før du hentar posisjonen. Sett eit nytt punkt eller x og "
+    "y-koordinat for dette objektet";
+
+namespace {
+
+int clampCoordinate(std::int64_t v) {
+  return int(std::clamp<std::int64_t>(v, -Walker::kCoordinateLimit, Walker::kCoordinateLimit));
+}
+
+// Whole division rounding halves to even, for font percentages.
+int divideRoundHalfEven(std::int64_t n, std::int64_t d) {
+  std::int64_t q = n / d, r = n % d;
+  if (r < 0) {
+    r += d;
+    --q;
+  }
+  if (2 * r > d || (2 * r == d && (q & 1))) ++q;
+  return int(q);
+}
+
+}  // namespace
+
+QString conversionErrorMessage(const QString& value) {
+  return QStringLiteral("'%1' is not a valid integer value").arg(value);
+}
+
+int scaledGridUnit(int g, int s) {
+  std::int64_t r = g;
+  if (g >= 1 && g <= 5) r = g + s / 2;
+  else if (g >= 6 && g <= 10) r = std::int64_t(g) + s;
+  else if (g >= 11 && g <= 13) r = std::int64_t(g) + s + s / 2;
+  else if (g >= 14 && g <= 19) r = g + 2 * std::int64_t(s);
+  else if (g >= 20 && g <= 28) r = g + 3 * std::int64_t(s);
+  else if (g >= 29 && g <= 32) r = g + 4 * std::int64_t(s);
+  // A grid unit below one pixel would fold the symbol onto its start point
+  // and divide text widths by zero; one beyond 1000 only costs time.
+  return int(std::clamp<std::int64_t>(r, 1, 1000));
+}
+
+Walker::Walker() = default;
+
+Walker& theWalker() {
+  static Walker walker;
+  return walker;
+}
+
+void DrawDiagram(const ObjectListSource& list, bool paletteMode) { theWalker().DrawDiagram(list, paletteMode); }
+
+QPoint Walker::point(int n) const {
+  if (n < 0 || n >= int(points_.size())) return {0, 0};
+  return points_[std::size_t(n)];
+}
+
+void Walker::setPenPosition(QPoint p) { pen_ = {clampCoordinate(p.x()), clampCoordinate(p.y())}; }
+
+bool Walker::inBlockMarking() const {
+  return ctx.blockFirst >= 0 && ctx.blockFirst < ctx.blockLast && ctx.blockFirst <= lineIndex_ &&
+         lineIndex_ <= ctx.blockLast;
+}
+
+void Walker::addPoint(QPoint p) {
+  if (pointCount_ < int(points_.size())) points_[std::size_t(pointCount_)] = p;
+  else points_.push_back(p);
+  ++pointCount_;
+}
+
+void Walker::recordHitBox(QPoint a, QPoint b) {
+  HitBox box{{std::min(a.x(), b.x()), std::min(a.y(), b.y())},
+             {std::max(a.x(), b.x()), std::max(a.y(), b.y())},
+             obj.typeNumber};
+  if (lineIndex_ >= int(hitBoxes_.size())) hitBoxes_.resize(std::size_t(lineIndex_) + 1);
+  hitBoxes_[std::size_t(lineIndex_)] = box;
+  passHitBoxes_.push_back({lineIndex_, box});
+}
+
+int Walker::baseFontSize() const {
+  if (ctx.printing) return ctx.gridUnit / 6 + ctx.print.fontScale - 12;
+  return ctx.gridUnit;
+}
+
+int Walker::fontPercent(int percent) const {
+  return divideRoundHalfEven(std::int64_t(baseFontSize()) * percent, 100);
+}
+
+// The print origin is taken at the pass's own grid unit, so a symbol drawn
+// with a SCALE step moves with its start point.
+int Walker::originShiftX() const { return ctx.printing ? ctx.print.originX * passGridUnit_ : 0; }
+int Walker::originShiftY() const { return ctx.printing ? ctx.print.originY * passGridUnit_ : 0; }
+
+void Walker::moveTo(int x, int y) { surface().moveTo(x - originShiftX(), y - originShiftY()); }
+void Walker::lineTo(int x, int y) { surface().lineTo(x - originShiftX(), y - originShiftY()); }
+
+void Walker::rectangle(int x1, int y1, int x2, int y2) {
+  const int sx = originShiftX(), sy = originShiftY();
+  surface().rectangle(x1 - sx, y1 - sy, x2 - sx, y2 - sy);
+}
+
+void Walker::ellipse(int x1, int y1, int x2, int y2) {
+  const int sx = originShiftX(), sy = originShiftY();
+  surface().ellipse(x1 - sx, y1 - sy, x2 - sx, y2 - sy);
+}
+
+void Walker::roundRect(int x1, int y1, int x2, int y2, int w, int h) {
+  const int sx = originShiftX(), sy = originShiftY();
+  surface().roundRect(x1 - sx, y1 - sy, x2 - sx, y2 - sy, w, h);
+}
+
+void Walker::arc(int x1, int y1, int x2, int y2, int sx0, int sy0, int ex, int ey) {
+  const int sx = originShiftX(), sy = originShiftY();
+  surface().arc(x1 - sx, y1 - sy, x2 - sx, y2 - sy, sx0 - sx, sy0 - sy, ex - sx, ey - sy);
+}
+
+// Text frames fill their background before the text; the fill moves with
+// the text so that printed frames stay behind their words.
+void Walker::fillRect(int x1, int y1, int x2, int y2) {
+  const int sx = originShiftX(), sy = originShiftY();
+  surface().fillRect(x1 - sx, y1 - sy, x2 - sx, y2 - sy);
+}
+
+void Walker::textOut(int x, int y, const QString& text) {
+  surface().textOut(x - originShiftX(), y - originShiftY(), text);
+}
+
+void Walker::rotatedTextOut(int x, int y, const QString& text) {
+  surface().rotatedTextOut(x - originShiftX(), y - originShiftY(), text);
+}
+
+void Walker::message(const QString& text) {
+  passMessages_.append(text);
+  if (showMessage) showMessage(text);
+}
+
+void Walker::resetForPass() {
+  pointCount_ = 0;
+  obj.pen = 1;
+  obj.penStyle = PenStyle::Solid;
+  if (ctx.surface) ctx.surface->setPenStyle(PenStyle::Solid);
+  obj.dir.clear();
+  obj.direction = Direction::Right;
+  obj.color = QStringLiteral("BLACK");
+  obj.whiteSpace = 0;
+  // The other carried keys start empty too, so that every pass draws the
+  // same picture whatever the previous pass ended with.
+  obj.len = 0;
+  obj.unit.clear();
+  obj.system.clear();
+  obj.dia.clear();
+  obj.sdr.clear();
+  obj.dn.clear();
+  obj.flow.clear();
+  obj.dept.clear();
+  pen_ = {0, 0};
+  step_ = {0, 0};
+  lineIndex_ = 0;
+  setPoints_.clear();
+}
+
+void Walker::DrawDiagram(const ObjectListSource& list, bool paletteMode) {
+  if (busy_) return;
+  busy_ = true;
+  passError_.clear();
+  passMessages_.clear();
+  passHitBoxes_.clear();
+  passGridUnit_ = ctx.gridUnit;
+  selectedLine_ = list.selectedLine();
+  selected_ = SelectedObject{};
+  resetForPass();
+
+  if (paletteMode) {
+    if (hooks.palette) hooks.palette(*this);
+    busy_ = false;
+    return;
+  }
+
+  lineCount_ = list.lineCount();
+  for (lineIndex_ = 0; lineIndex_ < lineCount_; ++lineIndex_) {
+    const QString line = list.line(lineIndex_);
+    if (!line.contains(QLatin1StringView("OBJECT BEGIN;"))) continue;
+    if (!drawObject(list, line)) {
+      // A bad number ends the pass; the next pass starts afresh.
+      ctx.gridUnit = passGridUnit_;
+      published_ = pointCount_;
+      busy_ = false;
+      return;
+    }
+  }
+  published_ = pointCount_;
+  endPass();
+}
+
+void Walker::endPass() {
+  if (ctx.print.showPaper && !surface().isPrinter()) {
+    if (hooks.printAreaOutline) hooks.printAreaOutline(*this);
+    busy_ = false;
+    return;
+  }
+  resetForPass();
+  if (ctx.printing && ctx.print.showTitle && hooks.pageFrame) hooks.pageFrame(*this);
+  busy_ = false;
+}
+
+bool Walker::drawObject(const ObjectListSource& list, const QString& line) {
+  const int firstPoint = pointCount_;
+  const auto keyword = objectTypeKeyword(line);
+  if (!keyword) return true;
+  const int t = typeNumberOf(*keyword);
+  if (t >= 0) {
+    const CatalogueEntry& entry = catalogueEntry(t);
+    if (!prepareObject(list, line)) return false;
+    surface().setFontColor(obj.colorValue);
+    surface().setFontSize(baseFontSize());
+    obj.typeNumber = t;
+    if (isSelectedLine()) selected_.lastPoint = firstPoint + entry.points - 1;
+    obj.rawText = obj.text;
+    obj.text = labelText(ctx.textMode, obj, ctx.gridUnit);
+    const int savedGrid = ctx.gridUnit;
+    if (obj.scale != 0) {
+      ctx.gridUnit = scaledGridUnit(savedGrid, obj.scale);
+      grid.build(obj.startX, obj.startY, ctx.gridUnit);
+    }
+    entry.painter(*this);
+    if (obj.scale != 0) {
+      ctx.gridUnit = savedGrid;
+      grid.build(obj.startX, obj.startY, ctx.gridUnit);
+    }
+    if (!obj.xref.isEmpty()) {
+      tXrefRecord& r = xrefs_.current();
+      r.XPos = pen_.x();
+      r.YPos = pen_.y();
+      r.Dir = obj.dir;
+    }
+  }
+  addPoint(pen_);
+  if (ctx.showPos) markPoints(firstPoint);
+  return true;
+}
+
+void Walker::markPoints(int firstPoint) {
+  surface().setFontSize(fontPercent(80));
+  for (int n = firstPoint; n < pointCount_; ++n) {
+    const QPoint p = points_[std::size_t(n)];
+    ellipse(p.x() - 4, p.y() - 4, p.x() + 4, p.y() + 4);
+    QString label = QString::number(n);
+    if (ctx.showXY)
+      label += QStringLiteral(" %1,%2").arg(p.x() / ctx.gridUnit).arg(p.y() / ctx.gridUnit);
+    textOut(p.x() + 5, p.y(), label);
+  }
+  surface().setFontSize(baseFontSize());
+}
+
+bool Walker::readNumber(const QString& value, int& out) {
+  const auto n = parseWholeNumber(value);
+  if (!n) {
+    passError_ = conversionErrorMessage(value);
+    if (showMessage) showMessage(passError_);
+    return false;
+  }
+  out = *n;
+  return true;
+}
+
+bool Walker::prepareObject(const ObjectListSource& list, const QString& line) {
+  obj.layer.clear();
+  obj.xref.clear();
+  obj.imported = false;
+  obj.text.clear();
+  obj.remark.clear();
+  obj.startX = obj.startY = 0;
+  obj.length.clear();
+  obj.brushColor.clear();
+  obj.mirrored = false;
+  obj.textPosL = 0;
+  obj.textFontSize = 0;
+  obj.whiteSpace = 0;
+  obj.background.clear();
+  obj.scale = 0;
+  obj.pipeNo.clear();
+
+  KeyTokenReader reader(line);
+  QString key, value;
+  while (reader.next(key, value))
+    if (!applyKey(key, value)) return false;
+
+  if (!obj.xref.isEmpty() && obj.imported) {
+    const tXrefRecord& r = xrefs_.entryFor(obj.xref);
+    pen_ = {r.XPos, r.YPos};
+    obj.dir = r.Dir;
+    obj.startX = obj.startY = 0;
+  }
+  if (obj.startX == 0) obj.startX = pen_.x();
+  if (obj.startY == 0) obj.startY = pen_.y();
+  if (obj.color.isEmpty()) obj.color = QStringLiteral("BLACK");
+  if (obj.background.isEmpty()) obj.background = QStringLiteral("WHITE");
+  if (obj.len == 0) obj.len = clampCoordinate(std::int64_t(25) * ctx.gridUnit);
+  obj.colorValue = ColorByName(obj.color);
+  setDirection();
+  if (obj.pen == 0) obj.pen = 1;
+  grid.build(obj.startX, obj.startY, ctx.gridUnit);
+  setSurfaceForObject(list);
+  return true;
+}
+
+void Walker::setDirection() {
+  step_ = {0, 0};
+  if (obj.dir.isEmpty()) obj.dir = QStringLiteral("RIGHT");
+  if (obj.dir == QLatin1StringView("RIGHT")) {
+    obj.direction = Direction::Right;
+    step_ = {obj.len, 0};
+  } else if (obj.dir == QLatin1StringView("LEFT")) {
+    obj.direction = Direction::Left;
+    step_ = {-obj.len, 0};
+  } else if (obj.dir == QLatin1StringView("UP")) {
+    obj.direction = Direction::Up;
+    step_ = {0, -obj.len};
+  } else if (obj.dir == QLatin1StringView("DOWN")) {
+    obj.direction = Direction::Down;
+    step_ = {0, obj.len};
+  }
+}
+
+bool Walker::applyPosition(const QString& value) {
+  const QStringList parts = value.split(u',');
+  int p = 0, dx = 0, dy = 0;
+  if (!readNumber(parts[0].trimmed(), p)) return false;
+  if (parts.size() > 1 && !readNumber(parts[1].trimmed(), dx)) return false;
+  if (parts.size() > 2 && !readNumber(parts[2].trimmed(), dy)) return false;
+  const QPoint base = point(p);
+  obj.startX = clampCoordinate(base.x() + std::int64_t(dx) * ctx.gridUnit);
+  obj.startY = clampCoordinate(base.y() + std::int64_t(dy) * ctx.gridUnit);
+  return true;
+}
+
+bool Walker::applyKey(const QString& key, const QString& value) {
+  const ObjectKey k = objectKeyByName(key);
+  int n = 0;
+  if (objectKeyInfo(k).number && !readNumber(value, n)) return false;
+  const std::int64_t g = ctx.gridUnit;
+  switch (k) {
+    case ObjectKey::XPos:
+    case ObjectKey::YPos: {
+      const bool isX = k == ObjectKey::XPos;
+      int& target = isX ? obj.startX : obj.startY;
+      if (value == QLatin1StringView("POINT")) {
+        const auto read = isX ? setPoints_.readX() : setPoints_.readY();
+        if (!read && isX) message(QString::fromUtf8(kSetPointMissingMessage));
+        target = read.value_or(0);
+      } else {
+        if (!readNumber(value, n)) return false;
+        target = clampCoordinate(n * g);
+      }
+      break;
+    }
+    case ObjectKey::Pos: return applyPosition(value);
+    case ObjectKey::Len: obj.len = clampCoordinate(n * g); break;
+    case ObjectKey::Pen:
+      obj.pen = ctx.printing ? int(std::clamp<std::int64_t>(std::int64_t(n) * ctx.print.penScale, -1000, 1000))
+                             : std::clamp(n, -1000, 1000);
+      break;
+    case ObjectKey::Line: {
+      PenStyle style;
+      if (value == QLatin1StringView("SOLID")) style = PenStyle::Solid;
+      else if (value == QLatin1StringView("DASH")) style = PenStyle::Dash;
+      else if (value == QLatin1StringView("DOT")) style = PenStyle::Dot;
+      else if (value == QLatin1StringView("DASHDOT")) style = PenStyle::DashDot;
+      else break;
+      surface().setPenStyle(style);
+      obj.penStyle = surface().penStyle();
+      break;
+    }
+    case ObjectKey::Dir: obj.dir = value; break;
+    case ObjectKey::Color: obj.color = value; break;
+    case ObjectKey::Background: obj.background = value; break;
+    case ObjectKey::BrushColor: obj.brushColor = value; break;
+    case ObjectKey::Text: obj.text = value; break;
+    case ObjectKey::Remark: obj.remark = value; break;
+    case ObjectKey::TextFontSize: obj.textFontSize = n; break;
+    case ObjectKey::TextPosL: obj.textPosL = n; break;
+    case ObjectKey::WhiteSpace: obj.whiteSpace = n; break;
+    case ObjectKey::Scale: obj.scale = n; break;
+    case ObjectKey::Mirrored: obj.mirrored = value == QLatin1StringView("1"); break;
+    case ObjectKey::Imported: obj.imported = value == QLatin1StringView("1"); break;
+    case ObjectKey::Xref:
+      obj.xref = value;
+      xrefs_.findOrAdd(value);
+      break;
+    case ObjectKey::Unit: obj.unit = value; break;
+    case ObjectKey::System: obj.system = value; break;
+    case ObjectKey::PipeNo: obj.pipeNo = value; break;
+    case ObjectKey::Dia: obj.dia = value; break;
+    case ObjectKey::Sdr: obj.sdr = value; break;
+    case ObjectKey::Dn: obj.dn = value; break;
+    case ObjectKey::Flow: obj.flow = value; break;
+    case ObjectKey::Length: obj.length = value; break;
+    case ObjectKey::Dept: obj.dept = value; break;
+    case ObjectKey::Layer: obj.layer = value; break;
+    default: break;  // keys the renderer does not use
+  }
+  return true;
+}
+
+void Walker::applyObjectPen() {
+  Surface& s = surface();
+  if (!obj.drawnNormally) {
+    s.setPenColor(kDimmed);
+    s.setPenWidth(obj.pen);
+    s.setPenStyle(obj.penStyle);
+  } else if (isSelectedLine()) {
+    s.setPenColor(kAqua);
+    s.setPenWidth(obj.pen);
+    s.setPenStyle(obj.penStyle);
+  } else if (inBlockMarking()) {
+    s.setPenWidth(1);
+    s.setPenStyle(PenStyle::Dot);
+    s.setPenColor(kBlue);
+  } else {
+    s.setPenColor(obj.colorValue);
+    s.setPenWidth(obj.pen);
+    s.setPenStyle(obj.penStyle);
+  }
+}
+
+void Walker::setSurfaceForObject(const ObjectListSource& list) {
+  obj.drawnNormally = list.isChecked(lineIndex_);
+  if (obj.drawnNormally && isSelectedLine()) {
+    selected_.line = lineIndex_;
+    selected_.firstPoint = pointCount_;
+    selected_.x = obj.startX;
+    selected_.y = obj.startY;
+    selected_.direction = obj.direction;
+    selected_.info = QStringLiteral("Punkt: %1  X: %2  Y: %3  Linje:%4")
+                         .arg(pointCount_)
+                         .arg(obj.startX / ctx.gridUnit)
+                         .arg(obj.startY / ctx.gridUnit)
+                         .arg(lineIndex_);
+  }
+  applyObjectPen();
+  surface().setFontColor(obj.colorValue);
+  surface().setBrushColor(ColorByName(obj.background));
+}

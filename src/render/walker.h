@@ -1,0 +1,194 @@
+// The layout walker: one drawing pass walks the document's lines like a pen,
+// prepares each object line into the current TPipeObject, lets the type's
+// painter draw it on the symbol grid, and leaves the point table, the hit
+// boxes and the selected object's facts for the editor.
+//
+// There is one walker for the program (module state), reached through
+// theWalker(); tests may make their own.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "render/object_list.h"
+#include "render/pipe_object.h"
+#include "render/set_point_stack.h"
+#include "render/surface.h"
+#include "render/symbol_grid.h"
+#include "render/xref_table.h"
+
+struct PrintSettings {
+  int paperIndex = 0;  // 0..4 = A4..A0, -1 none
+  bool printFrame = true;
+  bool showTitle = true;
+  bool showPaper = false;
+  int printScale = 32;
+  int fontScale = 12;
+  int penScale = 2;
+  int margin = 1;
+  int originX = 0;  // print origin, grid units
+  int originY = 0;
+};
+
+struct DrawingContext {
+  Surface* surface = nullptr;
+  int gridUnit = 8;
+  bool printing = false;
+  PrintSettings print;
+  int textMode = 1;
+  bool showPos = false;
+  bool showXY = false;
+  TColor paperColor = kWhite;
+  TColor inkColor = kBlack;
+  int blockFirst = -1;
+  int blockLast = -1;
+};
+
+struct HitBox {
+  QPoint min, max;
+  int type = -1;
+};
+
+struct RecordedHitBox {
+  int line;
+  HitBox box;
+};
+
+struct SelectedObject {
+  int line = -1;
+  int firstPoint = 0;
+  int lastPoint = 0;
+  int x = 0;
+  int y = 0;
+  Direction direction = Direction::Right;
+  QString info;
+};
+
+// Drawing that other modules supply: the palette, the page outline on the
+// canvas and the page frame with title block on paper.
+struct PassHooks {
+  std::function<void(class Walker&)> palette;
+  std::function<void(class Walker&)> printAreaOutline;
+  std::function<void(class Walker&)> pageFrame;
+};
+
+class Walker {
+ public:
+  Walker();
+
+  void DrawDiagram(const ObjectListSource& list, bool paletteMode);
+
+  // Drawing context, set before a pass.
+  DrawingContext ctx;
+  PassHooks hooks;
+  // Shows a message to the user (the set-point message, conversion errors);
+  // every message is also kept in passMessages.
+  std::function<void(const QString&)> showMessage;
+
+  // Current object and its grid, for the painters.
+  TPipeObject obj;
+  SymbolGrid grid;
+
+  // Results.
+  const std::vector<QPoint>& points() const { return points_; }
+  int pointCount() const { return pointCount_; }          // points of the running pass
+  int publishedPointCount() const { return published_; }  // count at the end of the last pass
+  QPoint point(int n) const;
+  const std::vector<HitBox>& hitBoxes() const { return hitBoxes_; }
+  const std::vector<RecordedHitBox>& passHitBoxes() const { return passHitBoxes_; }
+  const SelectedObject& selected() const { return selected_; }
+  const XrefTable& xrefs() const { return xrefs_; }
+  const QString& passError() const { return passError_; }
+  const QStringList& passMessages() const { return passMessages_; }
+  bool busy() const { return busy_; }
+
+  // Walk state for painters.
+  QPoint penPosition() const { return pen_; }
+  void setPenPosition(QPoint p);
+  QPoint start() const { return {obj.startX, obj.startY}; }
+  QPoint step() const { return step_; }
+  int lineIndex() const { return lineIndex_; }
+  bool isSelectedLine() const { return lineIndex_ == selectedLine_; }
+  bool inBlockMarking() const;
+  int gridUnit() const { return ctx.gridUnit; }
+
+  // Painter contract.
+  void addPoint(QPoint p);
+  void recordHitBox(QPoint a, QPoint b);
+  void pushSetPoint(QPoint p) { setPoints_.push(p); }
+  // The object's own pen again (colour, width, style; aqua when selected,
+  // dotted blue inside the block marking, grey when unchecked).
+  void applyObjectPen();
+
+  // Font sizes: the base size of the pass and a percentage of it.
+  int baseFontSize() const;
+  int fontPercent(int percent) const;
+
+  // Surface wrappers: they shift by the print origin while printing.
+  Surface& surface() { return *ctx.surface; }
+  void moveTo(int x, int y);
+  void lineTo(int x, int y);
+  void moveTo(QPoint p) { moveTo(p.x(), p.y()); }
+  void lineTo(QPoint p) { lineTo(p.x(), p.y()); }
+  void rectangle(int x1, int y1, int x2, int y2);
+  void ellipse(int x1, int y1, int x2, int y2);
+  void roundRect(int x1, int y1, int x2, int y2, int w, int h);
+  void arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey);
+  void fillRect(int x1, int y1, int x2, int y2);
+  void textOut(int x, int y, const QString& text);
+  void rotatedTextOut(int x, int y, const QString& text);
+
+  // Pixel lengths computed from file numbers are kept within this bound so
+  // that later sums cannot overflow.
+  static constexpr int kCoordinateLimit = 100'000'000;
+
+ private:
+  void resetForPass();
+  bool drawObject(const ObjectListSource& list, const QString& line);
+  bool prepareObject(const ObjectListSource& list, const QString& line);
+  bool applyKey(const QString& key, const QString& value);
+  bool readNumber(const QString& value, int& out);
+  bool applyPosition(const QString& value);
+  void setDirection();
+  void setSurfaceForObject(const ObjectListSource& list);
+  void markPoints(int firstPoint);
+  void endPass();
+  int originShiftX() const;
+  int originShiftY() const;
+  void message(const QString& text);
+
+  QPoint pen_;
+  QPoint step_;
+  int lineIndex_ = 0;
+  int lineCount_ = 0;
+  int selectedLine_ = -1;
+  int passGridUnit_ = 8;
+  SetPointStack setPoints_;
+  bool busy_ = false;
+
+  std::vector<QPoint> points_;
+  int pointCount_ = 0;
+  int published_ = 0;
+  std::vector<HitBox> hitBoxes_;
+  std::vector<RecordedHitBox> passHitBoxes_;
+  SelectedObject selected_;
+  XrefTable xrefs_;
+  QString passError_;
+  QStringList passMessages_;
+};
+
+Walker& theWalker();
+
+// Runs one pass of the program's walker.
+void DrawDiagram(const ObjectListSource& list, bool paletteMode);
+
+// The grid unit for a symbol with SCALE s drawn at grid unit g.
+int scaledGridUnit(int g, int s);
+
+// The conversion message for a value that is not a whole number.
+QString conversionErrorMessage(const QString& value);
+
+extern const char* const kSetPointMissingMessage;
