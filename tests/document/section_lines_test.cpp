@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/qt_print.h"
+
 #include "document/section_lines.h"
 
 TEST(SectionLines, KeyLookupNeedsTheLeadingSemicolon) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "render/recording_surface.h"
+#include "support/qt_print.h"
 #include "render/walker.h"
 
 using Segment = std::pair<QPoint, QPoint>;

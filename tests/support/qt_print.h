@@ -1,0 +1,15 @@
+// Readable test failure output for Qt values.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QPoint& p, std::ostream* os) { *os << '(' << p.x() << ", " << p.y() << ')'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+  *os << '[';
+  for (const QString& s : l) *os << '"' << s.toStdString() << "\" ";
+  *os << ']';
+}
