@@ -1,5 +1,6 @@
 #include "document/diagram_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -11,6 +12,23 @@ namespace {
 
 bool modifiedFlag = false;
 
+// Why a file cannot be read, in the user's language where the cause is plain.
+QString readProblem(const QString& path, const QFile& file) {
+  const QFileInfo info(path);
+  if (!info.exists()) return QStringLiteral("fila finst ikkje");
+  if (info.isDir()) return QStringLiteral("det er ei mappe");
+  if (!info.isReadable()) return QStringLiteral("manglar lesetilgang");
+  return file.errorString();
+}
+
+QString writeProblem(const QString& path, const QSaveFile& file) {
+  const QFileInfo info(path);
+  if (info.isDir()) return QStringLiteral("det er ei mappe");
+  if (!info.absoluteDir().exists()) return QStringLiteral("mappa finst ikkje");
+  if (info.exists() && !info.isWritable()) return QStringLiteral("fila er skriveverna");
+  return file.errorString();
+}
+
 }  // namespace
 
 bool documentModified() { return modifiedFlag; }
@@ -19,7 +37,7 @@ void setDocumentModified(bool modified) { modifiedFlag = modified; }
 bool readDiagramFile(const QString& path, DiagramText& out, QString& error) {
   QFile file(path);
   if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-    error = QStringLiteral("Kan ikkje opne fila %1: %2").arg(path, file.errorString());
+    error = QStringLiteral("Kan ikkje opne fila %1: %2").arg(path, readProblem(path, file));
     return false;
   }
   const QByteArray bytes = file.readAll();
@@ -39,7 +57,7 @@ bool writeDiagramFile(const QString& path, DiagramText& text, QString& error) {
   const QByteArray bytes = encodeText(joinTextLines(text.lines), text.encoding, &used);
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    error = QStringLiteral("Kan ikkje lagre fila %1: %2").arg(path, file.errorString());
+    error = QStringLiteral("Kan ikkje lagre fila %1: %2").arg(path, writeProblem(path, file));
     file.cancelWriting();
     return false;
   }

@@ -1,5 +1,6 @@
 #include "output/diagram_picture.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
@@ -58,7 +59,11 @@ bool writeDiagramPicture(Walker& walker, const ObjectListSource& list, bool pale
   }
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
-    error = QStringLiteral("Kan ikkje skrive fila %1: %2").arg(path, file.errorString());
+    const QFileInfo info(path);
+    const QString why = info.isDir()                      ? QStringLiteral("det er ei mappe")
+                        : !info.absoluteDir().exists()    ? QStringLiteral("mappa finst ikkje")
+                                                          : QStringLiteral("manglar skrivetilgang");
+    error = QStringLiteral("Kan ikkje skrive fila %1: %2").arg(path, why);
     return false;
   }
   if (suffix == QLatin1StringView("svg")) {

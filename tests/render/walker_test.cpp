@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
+
 #include "support/walk_fixture.h"
 
 namespace {
@@ -238,4 +240,32 @@ TEST(Walker, ExtremeNumbersStayBounded) {
     EXPECT_LE(std::abs(pt.x()), 4 * Walker::kCoordinateLimit);
     EXPECT_LE(std::abs(pt.y()), 4 * Walker::kCoordinateLimit);
   }
+}
+
+TEST(Walker, HostileDocumentsDrawWithoutHarm) {
+  // Object lines cut and mixed at random, NUL bytes, a 1 MB line, many lines.
+  const QStringList pieces = {"OBJECT BEGIN;", "TYPE:PIPE;", "TYPE:POINT;", "TYPE: VALVE;", "LEN:3;", "LEN:-99999;",
+                              "POS:7,1,1;", "POS:2000000;", "XPOS:POINT;", "YPOS:POINT;", "XPOS:40;", "DIR:UP;",
+                              "DIR:LEFT;", "COLOR:$FFFFFFFFFF;", "SCALE:8;", "SCALE:-8;", "TEXT:a:b|c;",
+                              "WHITESPACE:3;", "TEXTPOS-L:7;", "PEN:40;", "LINE:DOT;", "XREF:x;", "IMPORTED:1;",
+                              "OBJECT END;", QString(QChar(0)), "\xC3\xA6", "OBJECT BEGIN;TYPE:", ";;;", ":"};
+  QRandomGenerator rng(11);
+  QStringList lines;
+  for (int i = 0; i < 100000; ++i) {
+    QString line = rng.bounded(4) ? QStringLiteral("OBJECT BEGIN;") : QString();
+    for (int k = 0, n = int(rng.bounded(8)); k < n; ++k) line += pieces[int(rng.bounded(pieces.size()))];
+    lines << line;
+  }
+  lines << QStringLiteral("OBJECT BEGIN;TYPE:PIPE;TEXT:") + QString(1 << 20, u'x') + QStringLiteral(";OBJECT END;");
+  for (int i = 0; i < 50000; ++i) lines << obj("TYPE:POINT;");
+  TestPass p;
+  p.walker.ctx.showPos = true;
+  p.walker.ctx.textMode = 6;
+  p.draw(lines);
+  EXPECT_FALSE(p.walker.busy());
+  EXPECT_TRUE(p.walker.passError().isEmpty()) << p.walker.passError().toStdString();
+  EXPECT_GT(p.walker.publishedPointCount(), 50000);  // the pass reached the set-points at the end
+  p.redraw();
+  EXPECT_FALSE(p.walker.busy());
+  EXPECT_GT(p.surface.ops().size(), 0u);
 }

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "support/qt_print.h"
+
+namespace {
+
+struct RenderRun {
+  int exitCode;
+  QByteArray out, err;
+};
+
+RenderRun render(const QStringList& args) {
+  QProcess p;
+  p.start(QStringLiteral(RENNOGRAF_RENDER_BIN), args);
+  p.waitForFinished(60000);
+  return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+}
+
+QString writeDiagram(const QTemporaryDir& dir, const QByteArray& content) {
+  const QString path = dir.filePath(QStringLiteral("d.tubx"));
+  QFile f(path);
+  f.open(QIODevice::WriteOnly);
+  f.write(content);
+  return path;
+}
+
+}  // namespace
+
+TEST(RenderCommand, TraceDescribesThePass) {
+  QTemporaryDir dir;
+  const QString file = writeDiagram(dir,
+                                    "INFORMATION BEGIN;INFORMATION END;\r\n"
+                                    "OBJECT BEGIN;TYPE:PIPE;LEN:4;XPOS:10;YPOS:20;TEXT:KR01;OBJECT END;\r\n"
+                                    "OBJECT BEGIN;TYPE:KJELE;OBJECT END;\r\n");
+  const RenderRun r = render({file, QStringLiteral("--trace"), QStringLiteral("--selected"), QStringLiteral("1")});
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  const QJsonObject json = QJsonDocument::fromJson(r.out).object();
+  EXPECT_EQ(json["grid"].toInt(), 8);
+  EXPECT_TRUE(json["error"].isNull());
+  EXPECT_EQ(json["points"].toArray(), QJsonArray({QJsonArray{112, 160}, QJsonArray{112, 160}}));
+  const QJsonObject box = json["hitboxes"].toArray().at(0).toObject();
+  EXPECT_EQ(box["line"].toInt(), 1);
+  EXPECT_EQ(box["min"].toArray(), QJsonArray({80, 155}));
+  EXPECT_EQ(json["selected"].toObject()["info"].toString(), QStringLiteral("Punkt: 0  X: 10  Y: 20  Linje:1"));
+  bool sawLine = false;
+  for (const QJsonValue& op : json["ops"].toArray()) {
+    const QJsonObject o = op.toObject();
+    if (o["op"] == QStringLiteral("line")) {
+      EXPECT_EQ(o["from"].toArray(), QJsonArray({80, 160}));
+      EXPECT_EQ(o["to"].toArray(), QJsonArray({112, 160}));
+      sawLine = true;
+    }
+    if (o["op"] == QStringLiteral("pen")) {
+      EXPECT_TRUE(o.contains("color") && o.contains("width") && o.contains("style"));
+    }
+  }
+  EXPECT_TRUE(sawLine);
+}
+
+TEST(RenderCommand, OptionsReachThePass) {
+  QTemporaryDir dir;
+  const QString file = writeDiagram(dir, "OBJECT BEGIN;TYPE:PIPE;LEN:4;XPOS:10;YPOS:20;OBJECT END;\r\n");
+  const RenderRun r = render({file, "--trace", "--zoom", "4", "--text-mode", "5", "--show-pos", "--show-xy"});
+  ASSERT_EQ(r.exitCode, 0);
+  const QJsonObject json = QJsonDocument::fromJson(r.out).object();
+  EXPECT_EQ(json["points"].toArray(), QJsonArray({QJsonArray{56, 80}}));
+  QStringList texts;
+  for (const QJsonValue& op : json["ops"].toArray())
+    if (op.toObject()["op"] == QStringLiteral("text")) texts << op.toObject()["text"].toString();
+  EXPECT_EQ(texts, QStringList({"PIPE", "0 14,20"}));
+}
+
+TEST(RenderCommand, BadNumberStillPrintsTheTrace) {
+  QTemporaryDir dir;
+  const QString file = writeDiagram(dir,
+                                    "OBJECT BEGIN;TYPE:PIPE;LEN:4;XPOS:10;YPOS:20;OBJECT END;\r\n"
+                                    "OBJECT BEGIN;TYPE:PIPE;LEN:4x;OBJECT END;\r\n");
+  const RenderRun r = render({file, "--trace"});
+  EXPECT_EQ(r.exitCode, 0);
+  const QJsonObject json = QJsonDocument::fromJson(r.out).object();
+  EXPECT_EQ(json["error"].toString(), QStringLiteral("'4x' is not a valid integer value"));
+  EXPECT_EQ(json["points"].toArray().size(), 1);
+}
+
+TEST(RenderCommand, PictureShowsThePipes) {
+  QTemporaryDir dir;
+  const QString file = writeDiagram(dir, "OBJECT BEGIN;TYPE:PIPE;LEN:10;PEN:2;XPOS:10;YPOS:20;OBJECT END;\r\n");
+  for (const char* ext : {"png", "svg", "pdf"}) {
+    const QString out = dir.filePath(QStringLiteral("bilete.") + QLatin1String(ext));
+    const RenderRun r = render({file, "-o", out});
+    ASSERT_EQ(r.exitCode, 0) << ext << r.err.toStdString();
+    ASSERT_TRUE(QFile::exists(out)) << ext;
+  }
+  const QImage png(dir.filePath(QStringLiteral("bilete.png")));
+  // 80 px of pipe plus two grid units of margin on each side; the pipe runs along the middle.
+  EXPECT_EQ(png.width(), 80 + 32 + 1);
+  EXPECT_EQ(png.pixelColor(0, 0), QColor(Qt::white));
+  const int y = 160 - 155 + 16;  // the pipe below the top of its hit box and the margin
+  EXPECT_EQ(png.pixelColor(16 + 40, y), QColor(Qt::black));
+}
+
+TEST(RenderCommand, ExitCodesAndNorwegianMessages) {
+  QTemporaryDir dir;
+  const QString file = writeDiagram(dir, "OBJECT BEGIN;TYPE:PIPE;OBJECT END;\r\n");
+  struct Case {
+    QStringList args;
+    int code;
+    const char* messageStart;
+  };
+  const Case cases[] = {
+      {{file, "--trace", "--zoom", "x"}, 2, "Ugyldig verdi for --zoom"},
+      {{file, "--text-mode", "9", "--trace"}, 2, "Ugyldig verdi for --text-mode"},
+      {{file, "--nosuch"}, 2, ""},
+      {{file}, 2, "Oppgje -o FIL eller --trace"},
+      {{file, "-o", dir.filePath("x.bmp")}, 2, "Ukjend biletformat"},
+      {{dir.filePath("finst-ikkje.tubx"), "--trace"}, 1, "Kan ikkje opne fila"},
+      {{file, "-o", dir.filePath("mappe-finst-ikkje/x.png")}, 1, "Kan ikkje skrive fila"},
+  };
+  for (const Case& c : cases) {
+    const RenderRun r = render(c.args);
+    EXPECT_EQ(r.exitCode, c.code) << c.args.join(' ').toStdString();
+    EXPECT_TRUE(QString::fromUtf8(r.err).startsWith(QString::fromUtf8(c.messageStart)))
+        << r.err.toStdString();
+  }
+}
