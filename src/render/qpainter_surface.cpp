@@ -1,6 +1,8 @@
 #include "render/qpainter_surface.h"
 
+#include <QHash>
 #include <QImage>
+#include <QStaticText>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QRectF>
@@ -32,6 +34,36 @@ Qt::BrushStyle toQt(BrushStyle s) {
   return Qt::SolidPattern;
 }
 
+// Laid-out labels, kept across repaints: shaping text is the dearest part of
+// a pass and the same labels come back on every repaint.
+struct LaidOutText {
+  QStaticText text;
+  int width;
+};
+
+class TextLayoutCache {
+ public:
+  const LaidOutText& get(const QFont& font, const QFontMetrics& metrics, int dpi, const QString& text) {
+    const QString key = font.key() + QLatin1Char('\x1f') + QString::number(dpi) + QLatin1Char('\x1f') + text;
+    auto it = entries_.find(key);
+    if (it != entries_.end()) return *it;
+    if (entries_.size() > 50000) entries_.clear();
+    QStaticText laidOut(text);
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
+    laidOut.prepare(QTransform(), font);
+    return *entries_.insert(key, {laidOut, metrics.horizontalAdvance(text)});
+  }
+
+ private:
+  QHash<QString, LaidOutText> entries_;
+};
+
+TextLayoutCache& layoutCache() {
+  static TextLayoutCache cache;
+  return cache;
+}
+
 QRectF box(int x1, int y1, int x2, int y2) { return QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(); }
 
 // Angle of the ray from the centre of the box through (x, y), in degrees
@@ -44,9 +76,22 @@ double rayAngle(const QRectF& r, int x, int y) {
 }  // namespace
 
 QPainterSurface::QPainterSurface(QPainter& painter, bool printer)
-    : painter_(painter), printer_(printer), font_(diagramFont(fontSize_, false)) {
+    : painter_(painter),
+      printer_(printer),
+      font_(diagramFont(fontSize_, false)),
+      metrics_(font_, painter.device()) {
   applyPen();
   applyBrush();
+  painter_.setFont(font_);
+}
+
+// Fonts are set for every object; only a real change builds a new font.
+void QPainterSurface::applyFont(int points, bool bold) {
+  if (points == fontSize_ && bold == fontBold_) return;
+  fontSize_ = points;
+  fontBold_ = bold;
+  font_ = diagramFont(fontSize_, fontBold_);
+  metrics_ = QFontMetrics(font_, painter_.device());
   painter_.setFont(font_);
 }
 
@@ -61,23 +106,43 @@ void QPainterSurface::applyPen() {
 
 void QPainterSurface::applyBrush() { painter_.setBrush(QBrush(toQColor(brushColor_), toQt(brushStyle_))); }
 
-void QPainterSurface::setPenColor(TColor color) { penColor_ = color; applyPen(); }
-void QPainterSurface::setPenWidth(int width) { penWidth_ = width; applyPen(); }
-void QPainterSurface::setPenStyle(PenStyle style) { penStyle_ = style; applyPen(); }
-void QPainterSurface::setBrushColor(TColor color) { brushColor_ = color; applyBrush(); }
-void QPainterSurface::setBrushStyle(BrushStyle style) { brushStyle_ = style; applyBrush(); }
-
-void QPainterSurface::setFontSize(int points) {
-  fontSize_ = points;
-  font_ = diagramFont(fontSize_, fontBold_);
-  painter_.setFont(font_);
+void QPainterSurface::setPenColor(TColor color) {
+  if (color != penColor_) {
+    penColor_ = color;
+    applyPen();
+  }
 }
 
-void QPainterSurface::setFontBold(bool bold) {
-  fontBold_ = bold;
-  font_ = diagramFont(fontSize_, fontBold_);
-  painter_.setFont(font_);
+void QPainterSurface::setPenWidth(int width) {
+  if (width != penWidth_) {
+    penWidth_ = width;
+    applyPen();
+  }
 }
+
+void QPainterSurface::setPenStyle(PenStyle style) {
+  if (style != penStyle_) {
+    penStyle_ = style;
+    applyPen();
+  }
+}
+
+void QPainterSurface::setBrushColor(TColor color) {
+  if (color != brushColor_) {
+    brushColor_ = color;
+    applyBrush();
+  }
+}
+
+void QPainterSurface::setBrushStyle(BrushStyle style) {
+  if (style != brushStyle_) {
+    brushStyle_ = style;
+    applyBrush();
+  }
+}
+
+void QPainterSurface::setFontSize(int points) { applyFont(points, fontBold_); }
+void QPainterSurface::setFontBold(bool bold) { applyFont(fontSize_, bold); }
 
 void QPainterSurface::lineTo(int x, int y) {
   painter_.drawLine(position_, QPoint(x, y));
@@ -106,12 +171,12 @@ void QPainterSurface::fillRect(int x1, int y1, int x2, int y2) {
 // Draws text with its top-left corner at the painter's origin, on the brush
 // colour unless the brush is clear.
 void QPainterSurface::drawTextAt(const QString& text) {
-  const QFontMetrics fm = painter_.fontMetrics();
-  const QRect r(0, 0, fm.horizontalAdvance(text), fm.height());
-  if (brushStyle_ != BrushStyle::Clear) painter_.fillRect(r, toQColor(brushColor_));
+  const LaidOutText& laidOut = layoutCache().get(font_, metrics_, dpi(), text);
+  if (brushStyle_ != BrushStyle::Clear)
+    painter_.fillRect(QRect(0, 0, laidOut.width, metrics_.height()), toQColor(brushColor_));
   const QPen saved = painter_.pen();
   painter_.setPen(toQColor(fontColor_));
-  painter_.drawText(QPoint(0, fm.ascent()), text);
+  painter_.drawStaticText(QPoint(0, 0), laidOut.text);
   painter_.setPen(saved);
 }
 
@@ -131,16 +196,15 @@ void QPainterSurface::rotatedTextOut(int x, int y, const QString& text) {
 }
 
 // Measured on the device itself: a printer's resolution differs from the screen's.
-int QPainterSurface::textWidth(const QString& text) const {
-  return QFontMetrics(font_, painter_.device()).horizontalAdvance(text);
-}
-
-int QPainterSurface::textHeight(const QString&) const { return QFontMetrics(font_, painter_.device()).height(); }
+int QPainterSurface::textWidth(const QString& text) const { return layoutCache().get(font_, metrics_, dpi(), text).width; }
+int QPainterSurface::textHeight(const QString&) const { return metrics_.height(); }
 
 void QPainterSurface::stretchDraw(int x1, int y1, int x2, int y2, const QString& pictureFile) {
   const QImage picture(pictureFile);
   if (!picture.isNull()) painter_.drawImage(box(x1, y1, x2, y2), picture);
 }
+
+int QPainterSurface::dpi() const { return painter_.device() ? painter_.device()->logicalDpiY() : 96; }
 
 int QPainterSurface::pageWidth() const { return painter_.device() ? painter_.device()->width() : 0; }
 int QPainterSurface::pageHeight() const { return painter_.device() ? painter_.device()->height() : 0; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPoint>
 
 #include "render/surface.h"
@@ -51,7 +52,9 @@ class QPainterSurface : public Surface {
  private:
   void applyPen();
   void applyBrush();
+  void applyFont(int points, bool bold);
   void drawTextAt(const QString& text);
+  int dpi() const;
 
   QPainter& painter_;
   bool printer_;
@@ -64,5 +67,6 @@ class QPainterSurface : public Surface {
   int fontSize_ = 8;
   bool fontBold_ = false;
   QFont font_;
+  QFontMetrics metrics_;
   QPoint position_;
 };

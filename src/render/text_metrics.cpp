@@ -1,6 +1,7 @@
 #include "render/text_metrics.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 
 namespace {
@@ -25,11 +26,26 @@ QFont diagramFont(int points, bool bold) {
   return font;
 }
 
+// Widths are kept across passes: the same labels are measured on every
+// repaint, and shaping text costs more than the rest of a pass.
 int diagramTextWidth(const QFont& font, const QString& text) {
-  return QFontMetrics(font, &referenceDevice()).horizontalAdvance(text);
+  static QHash<QString, int> widths;
+  const QString key = font.key() + QLatin1Char('\x1f') + text;
+  const auto it = widths.constFind(key);
+  if (it != widths.constEnd()) return *it;
+  if (widths.size() > 50000) widths.clear();
+  const int width = QFontMetrics(font, &referenceDevice()).horizontalAdvance(text);
+  widths.insert(key, width);
+  return width;
 }
 
 int diagramTextHeight(const QFont& font, const QString& text) {
   Q_UNUSED(text);
-  return QFontMetrics(font, &referenceDevice()).height();
+  static QHash<QString, int> heights;
+  const QString key = font.key();
+  const auto it = heights.constFind(key);
+  if (it != heights.constEnd()) return *it;
+  const int height = QFontMetrics(font, &referenceDevice()).height();
+  heights.insert(key, height);
+  return height;
 }

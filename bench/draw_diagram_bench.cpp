@@ -1,0 +1,87 @@
+// Cost of one drawing pass over generated diagrams: pipes with labels and
+// pipe data, set-points and POS references, on the recording surface and on
+// a full-HD image as the canvas would see it.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "render/qpainter_surface.h"
+#include "render/recording_surface.h"
+#include "render/walker.h"
+
+namespace {
+
+LineList generatedDiagram(int objects) {
+  QStringList lines = {QStringLiteral("INFORMATION BEGIN;INFORMATION END;"),
+                       QStringLiteral("TITLEFIELDS BEGIN;TITLEFIELDS END;"),
+                       QStringLiteral("PRINTSETTINGS BEGIN;PRINTSETTINGS END;")};
+  const char* dirs[] = {"RIGHT", "DOWN", "RIGHT", "UP"};
+  for (int i = 0; i < objects; ++i) {
+    QString line;
+    if (i % 50 == 0) {
+      line = QStringLiteral("OBJECT BEGIN;TYPE:PIPE;LEN:6;DIR:RIGHT;TEXT:KR%1;XPOS:%2;YPOS:%3;OBJECT END;")
+                 .arg(i)
+                 .arg(5 + (i / 50 % 8) * 28)
+                 .arg(5 + (i / 400) * 12);
+    } else if (i % 10 == 3) {
+      line = QStringLiteral("OBJECT BEGIN;TYPE:POINT;OBJECT END;");
+    } else if (i % 10 == 7) {
+      line = QStringLiteral("OBJECT BEGIN;TYPE:PIPE;LEN:3;DIR:DOWN;TEXT:KR%1;XPOS:POINT;YPOS:POINT;OBJECT END;").arg(i);
+    } else if (i % 10 == 9) {
+      line = QStringLiteral("OBJECT BEGIN;TYPE:PIPE;LEN:2;DIR:RIGHT;POS:%1,1,0;TEXT:KR%2;DIA:110;OBJECT END;")
+                 .arg(i - 3)
+                 .arg(i);
+    } else {
+      line = QStringLiteral("OBJECT BEGIN;TYPE:PIPE;LEN:%1;DIR:%2;TEXT:KR%3;DIA:63;SDR:11;COLOR:BLUE;OBJECT END;")
+                 .arg(2 + i % 3)
+                 .arg(QLatin1String(dirs[i % 4]))
+                 .arg(i);
+    }
+    lines << line;
+  }
+  return LineList(lines);
+}
+
+void BM_DrawDiagram_Recording(benchmark::State& state) {
+  const LineList list = generatedDiagram(int(state.range(0)));
+  Walker walker;
+  RecordingSurface surface;
+  walker.ctx.surface = &surface;
+  for (auto _ : state) {
+    surface.clear();
+    walker.DrawDiagram(list, false);
+    benchmark::DoNotOptimize(walker.publishedPointCount());
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_DrawDiagram_Image(benchmark::State& state) {
+  const LineList list = generatedDiagram(int(state.range(0)));
+  Walker walker;
+  QImage image(1920, 1080, QImage::Format_RGB32);
+  for (auto _ : state) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QPainterSurface surface(painter);
+    walker.ctx.surface = &surface;
+    walker.DrawDiagram(list, false);
+    walker.ctx.surface = nullptr;
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+}  // namespace
+
+BENCHMARK(BM_DrawDiagram_Recording)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_DrawDiagram_Image)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
