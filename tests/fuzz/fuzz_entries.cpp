@@ -1,0 +1,78 @@
+#include "fuzz/fuzz_entries.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdlib>
+
+#include "document/catalogue.h"
+#include "document/keys.h"
+#include "document/number.h"
+#include "document/object_line.h"
+#include "document/section_lines.h"
+#include "framework/text_codec.h"
+#include "render/recording_surface.h"
+#include "render/walker.h"
+
+namespace {
+
+QByteArray bytesOf(const std::uint8_t* data, std::size_t size) {
+  return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
+}
+
+void require(bool condition) {
+  if (!condition) std::abort();
+}
+
+}  // namespace
+
+void fuzzObjectLine(const std::uint8_t* data, std::size_t size) {
+  const QString line = decodeText(bytesOf(data, size));
+  if (const auto keyword = objectTypeKeyword(line)) (void)typeNumberOf(*keyword);
+  KeyTokenReader reader(line);
+  QString key, value;
+  while (reader.next(key, value)) {
+    require(!key.isEmpty() && key == key.toUpper());
+    if (objectKeyInfo(objectKeyByName(key)).number) (void)parseWholeNumber(value);
+  }
+  (void)sectionValue(line, QStringLiteral("PAPERSIZE"));
+  PrintSettingsLine print;
+  if (readPrintSettingsLine(line, print)) require(print.printScale >= 1 && print.printScale <= 128);
+  TitleFields fields;
+  readTitleFields(line, fields);
+}
+
+void fuzzDrawingPass(const std::uint8_t* data, std::size_t size) {
+  if (size < 4) return;
+  const QStringList lines = splitTextLines(decodeText(bytesOf(data + 4, size - 4)));
+  static Walker walker;  // one walker, as in the program: results carry over between passes
+  RecordingSurface surface(2000, 1400, data[3] & 1);
+  walker.ctx.surface = &surface;
+  walker.ctx.gridUnit = 1 + data[0] % 40;
+  walker.ctx.textMode = data[1] % 9;
+  walker.ctx.showPos = data[2] & 1;
+  walker.ctx.showXY = data[2] & 2;
+  walker.ctx.printing = data[2] & 4;
+  walker.ctx.print.originX = (data[2] & 8) ? 10 : 0;
+  walker.ctx.print.originY = (data[2] & 16) ? -5 : 0;
+  walker.ctx.blockFirst = (data[2] & 32) ? 1 : -1;
+  walker.ctx.blockLast = (data[2] & 32) ? 5 : -1;
+  LineList list(lines, data[3] >> 1);
+  if (data[2] & 64) list.setChecked(2, false);
+  walker.DrawDiagram(list, false);
+  require(!walker.busy());
+  walker.DrawDiagram(list, data[2] & 128);
+  require(!walker.busy());
+  for (const HitBox& b : walker.hitBoxes()) require(b.min.x() <= b.max.x() && b.min.y() <= b.max.y());
+  walker.ctx.surface = nullptr;
+}
+
+void fuzzTextDecoder(const std::uint8_t* data, std::size_t size) {
+  const QByteArray bytes = bytesOf(data, size);
+  TextEncoding encoding;
+  const QString text = decodeText(bytes, &encoding);
+  TextEncoding used;
+  const QByteArray again = encodeText(text, encoding, &used);
+  require(decodeText(again, used) == text);
+  const QStringList lines = splitTextLines(text);
+  require(splitTextLines(joinTextLines(lines)) == lines);
+}
