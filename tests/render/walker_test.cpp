@@ -269,3 +269,17 @@ TEST(Walker, HostileDocumentsDrawWithoutHarm) {
   EXPECT_FALSE(p.walker.busy());
   EXPECT_GT(p.surface.ops().size(), 0u);
 }
+
+TEST(Walker, CarriedColourAndEmptyValues) {
+  TestPass p;
+  p.draw({obj("TYPE:PIPE;LEN:1;COLOR:red;" + kStart), obj("TYPE:PIPE;LEN:1;"), obj("TYPE:PIPE;LEN:1;COLOR:;"),
+          obj("TYPE:PIPE;LEN:1;COLOR:$0000FF;"), obj("TYPE:PIPE;LEN:1;COLOR:blå;")});
+  std::vector<TColor> lineColours;
+  TColor pen = 0;
+  for (const RecordedOp& op : p.surface.ops()) {
+    if (op.kind == RecordedOp::Kind::Pen) pen = op.color;
+    if (op.kind == RecordedOp::Kind::Line) lineColours.push_back(pen);
+  }
+  const TColor red = rgbColor(255, 0, 0);
+  EXPECT_EQ(lineColours, std::vector<TColor>({red, red, kBlack, red, kBlack}));
+}
