@@ -12,6 +12,7 @@
 #include "document/diagram_file.h"
 #include "document/number.h"
 #include "output/diagram_picture.h"
+#include "render/palette.h"
 #include "render/recording_surface.h"
 #include "render/trace_json.h"
 #include "render/walker.h"
@@ -108,6 +109,7 @@ int main(int argc, char* argv[]) {
   }
 
   Walker& walker = theWalker();
+  installPalette(walker);
   walker.ctx.gridUnit = o.zoom;
   walker.ctx.textMode = o.textMode;
   walker.ctx.showPos = o.showPos;

@@ -71,12 +71,14 @@ void paintAerator(Walker& w);
 void paintBioFilter(Walker& w);
 void paintMixer(Walker& w);
 
-// painters/shapes.cpp: shapes and texts
+// painters/shapes.cpp
 void paintCircle(Walker& w);
 void paintSquare(Walker& w);
 void paintRektangel(Walker& w);
 void paintEllipse(Walker& w);
 void paintDiamond(Walker& w);
+
+// painters/text_symbols.cpp
 void paintTextArrow(Walker& w);
 void paintTextLine(Walker& w);
 void paintTextFrame(Walker& w);

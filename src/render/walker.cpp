@@ -174,7 +174,9 @@ void Walker::DrawDiagram(const ObjectListSource& list, bool paletteMode) {
   passMessages_.clear();
   passHitBoxes_.clear();
   passGridUnit_ = ctx.gridUnit;
-  selectedLine_ = list.selectedLine();
+  // A palette sample is never the list's selected line, even when a slot
+  // number equals it.
+  selectedLine_ = paletteMode ? -1 : list.selectedLine();
   selected_ = SelectedObject{};
   resetForPass();
 

@@ -111,6 +111,10 @@ class Walker {
   QPoint start() const { return {obj.startX, obj.startY}; }
   QPoint step() const { return step_; }
   int lineIndex() const { return lineIndex_; }
+  // Palette mode places its samples itself: the slot number stands in for
+  // the line index of the hit boxes, and each sample sets its own step.
+  void setLineIndex(int line) { lineIndex_ = line; }
+  void setStep(QPoint step) { step_ = step; }
   bool isSelectedLine() const { return lineIndex_ == selectedLine_; }
   bool inBlockMarking() const;
   int gridUnit() const { return ctx.gridUnit; }
