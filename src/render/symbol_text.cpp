@@ -2,6 +2,11 @@
 
 #include "render/walker.h"
 
+void useLabelFont(Walker& w) {
+  w.surface().setFontColor(w.obj.colorValue);
+  w.surface().setFontSize(w.baseFontSize());
+}
+
 int labelWidthUnits(Walker& w) {
   const int units = w.surface().textWidth(w.obj.text) / w.gridUnit();
   return units % 2 == 0 ? units : units + 1;

@@ -6,6 +6,11 @@
 
 class Walker;
 
+// The label's font: the object's colour at the base size of the grid unit in
+// force. The walker sets it before a SCALE step changes the grid unit, so a
+// painter that measures its label sets it again first.
+void useLabelFont(Walker& w);
+
 // w: the label's width in the current font, in whole grid units, rounded up
 // to an even number so that half of it is still a whole grid unit.
 int labelWidthUnits(Walker& w);

@@ -596,6 +596,32 @@ TEST(ValveSymbols, MirroredValveGoingLeftHasItsWheelBelowAndItsLabelAbove) {
   EXPECT_EQ(labels[0].a.y(), 400 - 24 - ht);
 }
 
+// With SCALE the label is written at the scaled base size and measured in
+// that size, so that a mirrored label still clears the wheel and a faucet's
+// text stays centred under its spindle.
+TEST(ValveSymbols, LabelsAreMeasuredInTheScaledSize) {
+  const int scaled = 12;  // grid unit 8 with SCALE 4
+  struct Case {
+    const char* type;
+    std::function<QPoint(int width, int ht, int w)> topLeft;
+  };
+  const Case cases[] = {
+      {"VALVE", [](int width, int ht, int) { return QPoint(400 + 3 * scaled - width / 2, 400 - 3 * scaled - ht); }},
+      {"FAUCET", [](int, int, int w) { return QPoint(400 + (2 - w / 2) * scaled, 400 + scaled + 1); }},
+  };
+  for (const Case& c : cases) {
+    TestPass p(g);
+    p.draw({obj(QStringLiteral("TYPE:%1;XPOS:50;YPOS:50;MIRRORED:1;SCALE:4;TEXT:SM01;").arg(c.type))});
+    p.surface.setFontSize(scaled);
+    const int width = p.surface.textWidth(kLabel);
+    const int units = width / scaled;
+    const QPoint expected = c.topLeft(width, p.surface.textHeight(kLabel), units % 2 == 0 ? units : units + 1);
+    const auto labels = textsSaying(p, kLabel);
+    ASSERT_EQ(labels.size(), 1u) << c.type;
+    EXPECT_EQ(str(labels[0].a), str(expected)) << c.type;
+  }
+}
+
 TEST(ValveSymbols, RunsGoOnWhereTheValveHandsThePenOn) {
   struct Case {
     const char* name;

@@ -44,13 +44,14 @@ void bar(Sketch& a, double u1, double u2, double v) {
 }
 
 // A motor circle of radius 2 around (3, v) with an upright "M" centred in
-// it, written 3 points larger than the current font.
+// it, 3 points larger than the base size (of the scaled grid unit, so that
+// it grows with the circle); the font size is set back afterwards.
 void motorHead(Sketch& a, double v) {
   a.E({1, v - 2}, {5, v + 2});
   Walker& w = a.walker();
   Surface& surf = w.surface();
   const int size = surf.fontSize();
-  surf.setFontSize(size + 3);
+  surf.setFontSize(w.baseFontSize() + 3);
   const QString m = QStringLiteral("M");
   const QPoint c = a.at({3, v});
   w.textOut(c.x() - surf.textWidth(m) / 2, c.y() - surf.textHeight(m) / 2, m);
@@ -63,6 +64,11 @@ void squareHead(Sketch& a) {
 }
 
 void thirdTriangle(Sketch& a) { a.L({1, -3}, {5, -3}, {3, 0}); }
+
+int labelFontHeight(Walker& w) {
+  useLabelFont(w);
+  return labelHeight(w);
+}
 
 }  // namespace
 
@@ -147,7 +153,8 @@ void diaphragm(Sketch& a) {
   a.point({3, -4});
 }
 
-// A weighted spindle with an impulse line from the downstream side.
+// A spindle under a small diaphragm fed by an impulse line from the outlet
+// side; the line ends one grid unit beyond the body, where the pen leaves.
 void pressurePilot(Sketch& a) {
   spindle(a, 0, -2);
   bar(a, 2, 4, -2);
@@ -168,21 +175,22 @@ void pinchHead(Sketch& a) {
 
 void besideLabel(Sketch& s, bool mirrored) {
   Walker& w = s.walker();
-  if (mirrored) s.C({3, -3, 0, -labelHeight(w)});
-  else s.C({3, 2, 0, w.obj.pen});
+  const int ht = labelFontHeight(w);
+  if (mirrored) s.C({3, -3, 0, -ht}, false);
+  else s.C({3, 2, 0, w.obj.pen}, false);
 }
 
-// Beyond the motor, or beyond the third port when turned over; in an upright
-// run the label stands at the side.
+// On the third port's side, well clear of it; in an upright run the label
+// stands at the side of the line.
 void threeWayMotorLabel(Sketch& s, bool mirrored) {
   Walker& w = s.walker();
-  const int ht = labelHeight(w), pen = w.obj.pen;
+  const int ht = labelFontHeight(w), pen = w.obj.pen;
   if (upright(w)) {
-    if (mirrored) s.C({3, 5, 0, ht + pen});
-    else s.C({3, -7, 0, -ht - pen});
+    if (mirrored) s.C({3, 5, 0, ht + pen}, false);
+    else s.C({3, -7, 0, -ht - pen}, false);
   } else {
-    if (mirrored) s.C({3, 6, 0, pen});
-    else s.C({3, -6, 0, -ht - pen});
+    if (mirrored) s.C({3, 6, 0, pen}, false);
+    else s.C({3, -6, 0, -ht - pen}, false);
   }
 }
 

@@ -65,6 +65,7 @@ void paintFaucet(Walker& w) {
   s.M({1, -2});
   s.L({3, -2});
   s.A({2, 0}, {6, 4}, {6, 2}, {4, 0});
+  useLabelFont(w);
   if (upright(w)) {
     const int halfHeight = labelHeight(w) / 2;
     screen.T({2, w.obj.direction == Direction::Up ? -2.0 : 2.0, 0, -halfHeight});
