@@ -1,0 +1,22 @@
+#include "render/symbol_text.h"
+
+#include "render/walker.h"
+
+void useLabelFont(Walker& w) {
+  w.surface().setFontColor(w.obj.colorValue);
+  w.surface().setFontSize(w.baseFontSize());
+}
+
+int labelWidthUnits(Walker& w) {
+  const int units = w.surface().textWidth(w.obj.text) / w.gridUnit();
+  return units % 2 == 0 ? units : units + 1;
+}
+
+int labelHeight(Walker& w) { return w.surface().textHeight(w.obj.text); }
+
+void horizontalLabel(Sketch& s, At centreTop) {
+  Walker& w = s.walker();
+  const QPoint anchor = s.at(centreTop);
+  const int half = labelWidthUnits(w) / 2 * w.gridUnit();
+  if (!w.obj.text.isEmpty()) w.textOut(anchor.x() - half, anchor.y(), w.obj.text);
+}

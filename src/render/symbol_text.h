@@ -1,0 +1,25 @@
+// Measures of the label that symbols place their text by, and text that
+// stays horizontal whatever the direction of travel.
+#pragma once
+
+#include "render/symbol_sketch.h"
+
+class Walker;
+
+// The label's font: the object's colour at the base size of the grid unit in
+// force. The walker sets it before a SCALE step changes the grid unit, so a
+// painter that measures its label sets it again first.
+void useLabelFont(Walker& w);
+
+// w: the label's width in the current font, in whole grid units, rounded up
+// to an even number so that half of it is still a whole grid unit.
+int labelWidthUnits(Walker& w);
+
+// Ht: the label's height in the current font, in pixels.
+int labelHeight(Walker& w);
+
+// Writes the label unturned, centred across the anchor: its top-left corner
+// lies w/2 grid units to the left of the anchor on the screen. For travel to
+// the right that is T(u - w/2, v); for travel to the left the text does not
+// run backwards but stays centred on the same anchor.
+void horizontalLabel(Sketch& s, At centreTop);
