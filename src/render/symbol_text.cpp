@@ -1,5 +1,6 @@
 #include "render/symbol_text.h"
 
+#include "render/label_width.h"
 #include "render/walker.h"
 
 void useLabelFont(Walker& w) {
@@ -7,10 +8,7 @@ void useLabelFont(Walker& w) {
   w.surface().setFontSize(w.baseFontSize());
 }
 
-int labelWidthUnits(Walker& w) {
-  const int units = w.surface().textWidth(w.obj.text) / w.gridUnit();
-  return units % 2 == 0 ? units : units + 1;
-}
+int labelWidthUnits(Walker& w) { return labelWidthUnits(w.surface(), w.obj.text, w.gridUnit()); }
 
 int labelHeight(Walker& w) { return w.surface().textHeight(w.obj.text); }
 
