@@ -6,7 +6,7 @@ PACKAGES = cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgtest-dev libbenchm
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 QT_ENV = QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$${XDG_RUNTIME_DIR:-/tmp/rennograf-runtime-$$(id -u)}
 
-.PHONY: deps configure build test run bench clean
+.PHONY: deps deps-clang configure build test run bench sanitize fuzz clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -38,5 +38,27 @@ run: build
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do $(QT_ENV) $$b; done
 
+# The whole test suite built with clang, AddressSanitizer and UndefinedBehaviorSanitizer.
+deps-clang: deps
+	@for p in clang libclang-rt-14-dev; do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then $(SUDO) apt-get update -qq && $(SUDO) apt-get install -y -qq $$missing; fi
+
+sanitize: deps-clang
+	CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DRENNOGRAF_SANITIZE=ON -DRENNOGRAF_BUILD_TESTS=ON -DRENNOGRAF_BUILD_BENCH=OFF
+	cmake --build build-sanitize
+	@mkdir -p /tmp/rennograf-runtime-$$(id -u) && chmod 700 /tmp/rennograf-runtime-$$(id -u)
+	cd build-sanitize && $(QT_ENV) ASAN_OPTIONS=detect_leaks=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure --timeout 900
+
+# libFuzzer programs, each run FUZZ_SECONDS (default 60).
+fuzz: deps-clang
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRENNOGRAF_FUZZ=ON
+	cmake --build build-fuzz
+	tests/fuzz/run_fuzzers.sh build-fuzz
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-sanitize build-fuzz

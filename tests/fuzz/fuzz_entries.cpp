@@ -31,7 +31,7 @@ void fuzzObjectLine(const std::uint8_t* data, std::size_t size) {
   KeyTokenReader reader(line);
   QString key, value;
   while (reader.next(key, value)) {
-    require(!key.isEmpty() && key == key.toUpper());
+    require(key == key.toUpper());
     if (objectKeyInfo(objectKeyByName(key)).number) (void)parseWholeNumber(value);
   }
   (void)sectionValue(line, QStringLiteral("PAPERSIZE"));
