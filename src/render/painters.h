@@ -48,7 +48,7 @@ void paintSafetyValve(Walker& w);
 void paintPinchValve(Walker& w);
 void paintFaucet(Walker& w);  // FAUCET and DOUBLEFAUCET
 
-// painters/equipment.cpp
+// painters/equipment_*.cpp
 void paintPump(Walker& w);
 void paintCooler(Walker& w);
 void paintFan(Walker& w);

@@ -8,7 +8,8 @@ void useLabelFont(Walker& w) {
   w.surface().setFontSize(w.baseFontSize());
 }
 
-int labelWidthUnits(Walker& w) { return labelWidthUnits(w.surface(), w.obj.text, w.gridUnit()); }
+int labelWidthUnits(Walker& w) { return textUnits(w, w.obj.text); }
+int textUnits(Walker& w, const QString& text) { return labelWidthUnits(w.surface(), text, w.gridUnit()); }
 
 int labelHeight(Walker& w) { return w.surface().textHeight(w.obj.text); }
 

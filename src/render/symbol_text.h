@@ -2,6 +2,8 @@
 // stays horizontal whatever the direction of travel.
 #pragma once
 
+#include <QString>
+
 #include "render/symbol_sketch.h"
 
 class Walker;
@@ -14,6 +16,8 @@ void useLabelFont(Walker& w);
 // w: the label's width in the current font, in whole grid units, rounded up
 // to an even number so that half of it is still a whole grid unit.
 int labelWidthUnits(Walker& w);
+// The same for any text in the current font.
+int textUnits(Walker& w, const QString& text);
 
 // Ht: the label's height in the current font, in pixels.
 int labelHeight(Walker& w);

@@ -14,7 +14,7 @@ namespace {
 
 bool vertical(const TPipeObject& o) { return o.direction == Direction::Up || o.direction == Direction::Down; }
 
-int labelUnits(Walker& w) { return labelWidthUnits(w.surface(), w.obj.text, w.gridUnit()); }
+int labelWidthUnits(Walker& w) { return labelWidthUnits(w.surface(), w.obj.text, w.gridUnit()); }
 
 // The label written horizontally whatever the travel, centred on x with its
 // top at y; TEXTPOS-L still moves it along the travel.
@@ -32,7 +32,7 @@ void uprightCentredLabel(Walker& w, QPoint p) {
 void paintSizedFigure(Walker& w, bool round) {
   const TPipeObject& o = w.obj;
   const int ht = w.surface().textHeight(o.text);
-  const double s = 4 + labelUnits(w);
+  const double s = 4 + labelWidthUnits(w);
   const double h = s / 2;
   const auto outline = [round](Sketch& k, At a, At b) { round ? k.E(a, b) : k.R(a, b); };
 
@@ -71,7 +71,7 @@ void paintCircle(Walker& w) { paintSizedFigure(w, true); }
 void paintRektangel(Walker& w) {
   const TPipeObject& o = w.obj;
   const int g = w.gridUnit();
-  const double lw = labelUnits(w);
+  const double lw = labelWidthUnits(w);
   const double half = lw / 2;
   const int hg2 = w.surface().textHeight(o.text) / g * g / 2;  // Hg/2 in pixels
   Sketch k = Sketch::screen(w);
@@ -118,7 +118,7 @@ void paintRektangel(Walker& w) {
 void paintEllipse(Walker& w) {
   const TPipeObject& o = w.obj;
   const int ht2 = w.surface().textHeight(o.text) / 2;
-  const double lw = labelUnits(w);
+  const double lw = labelWidthUnits(w);
   const double half = lw / 2;
   Sketch k = Sketch::screen(w);
   switch (o.direction) {
