@@ -224,7 +224,6 @@ bool Walker::drawObject(const ObjectListSource& list, const QString& line) {
     surface().setFontColor(obj.colorValue);
     surface().setFontSize(baseFontSize());
     obj.typeNumber = t;
-    if (isSelectedLine()) selected_.lastPoint = firstPoint + entry.points - 1;
     obj.rawText = obj.text;
     obj.text = labelText(ctx.textMode, obj, ctx.gridUnit);
     const int savedGrid = ctx.gridUnit;
@@ -233,6 +232,10 @@ bool Walker::drawObject(const ObjectListSource& list, const QString& line) {
       grid.build(obj.startX, obj.startY, ctx.gridUnit);
     }
     entry.painter(*this);
+    // The selected object's last point is its exit, the next point recorded;
+    // counted this way it also holds for a TUB drawn downwards, which records
+    // one point fewer than its catalogue entry.
+    if (isSelectedLine()) selected_.lastPoint = pointCount_;
     if (obj.scale != 0) {
       ctx.gridUnit = savedGrid;
       grid.build(obj.startX, obj.startY, ctx.gridUnit);

@@ -283,3 +283,14 @@ TEST(Walker, CarriedColourAndEmptyValues) {
   const TColor red = rgbColor(255, 0, 0);
   EXPECT_EQ(lineColours, std::vector<TColor>({red, red, kBlack, red, kBlack}));
 }
+
+TEST(Walker, SelectedLastPointIsTheExitAlsoForADownwardTub) {
+  for (const char* dir : {"DOWN", "RIGHT"}) {
+    TestPass p;
+    p.draw({obj("TYPE:PIPE;LEN:2;" + kStart), obj(QStringLiteral("TYPE:TUB;DIR:%1;").arg(dir))}, 1);
+    const SelectedObject& s = p.walker.selected();
+    EXPECT_EQ(s.firstPoint, 1) << dir;
+    EXPECT_EQ(s.lastPoint, int(p.points().size()) - 1) << dir;
+    EXPECT_EQ(s.lastPoint, QString(dir) == "DOWN" ? 1 : 2) << dir;
+  }
+}
