@@ -392,7 +392,9 @@ bool Walker::applyKey(const QString& key, const QString& value) {
     case ObjectKey::Remark: obj.remark = value; break;
     case ObjectKey::TextFontSize: obj.textFontSize = n; break;
     case ObjectKey::TextPosL: obj.textPosL = n; break;
-    case ObjectKey::WhiteSpace: obj.whiteSpace = n; break;
+    // A gap wider than a page is no gap; the bound keeps the band's pen
+    // width computation within range.
+    case ObjectKey::WhiteSpace: obj.whiteSpace = std::clamp(n, -1000, 1000); break;
     case ObjectKey::Scale: obj.scale = n; break;
     case ObjectKey::Mirrored: obj.mirrored = value == QLatin1StringView("1"); break;
     case ObjectKey::Imported: obj.imported = value == QLatin1StringView("1"); break;

@@ -71,7 +71,8 @@ TEST(RenderCommand, OptionsReachThePass) {
   const RenderRun r = render({file, "--trace", "--zoom", "4", "--text-mode", "5", "--show-pos", "--show-xy"});
   ASSERT_EQ(r.exitCode, 0);
   const QJsonObject json = QJsonDocument::fromJson(r.out).object();
-  EXPECT_EQ(json["points"].toArray(), QJsonArray({QJsonArray{56, 80}}));
+  ASSERT_EQ(json["points"].toArray().size(), 1);
+  EXPECT_EQ(json["points"].toArray().at(0).toArray(), QJsonArray({56, 80}));
   QStringList texts;
   for (const QJsonValue& op : json["ops"].toArray())
     if (op.toObject()["op"] == QStringLiteral("text")) texts << op.toObject()["text"].toString();

@@ -137,7 +137,7 @@ TEST(SizedShapes, RektangelLabelStaysInsideForAnyLengthAndDirection) {
       const int ht = textHeight(p);
       p.draw({at(QStringLiteral("TYPE:REKTANGEL;DIR:%1;TEXT:%2;").arg(QLatin1StringView(dir), QString::fromUtf8(text)))});
       ASSERT_EQ(p.texts().size(), 1u);
-      const RecordedOp& t = p.texts()[0];
+      const RecordedOp t = p.texts()[0];
       EXPECT_FALSE(t.rotated);
       const QRect frame = figures(p, RecordedOp::Kind::Rect).at(0);
       EXPECT_TRUE(frame.contains(QRect(t.a, QSize(tw, ht)))) << frame.x() << "," << frame.y() << " " << frame.width()
