@@ -2,8 +2,11 @@
 # Runs every libFuzzer program for FUZZ_SECONDS (default 60) each, seeded with
 # the example diagrams and the kept cases. Crash reproducers land in
 # BUILD/artifacts/TARGET/; copy them into tests/fuzzcases/TARGET/ once fixed.
+# Usage: run_fuzzers.sh [BUILD] [TARGET...]
 set -euo pipefail
 build=${1:-build-fuzz}
+shift || true
+only=" $* "
 seconds=${FUZZ_SECONDS:-60}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 export QT_QPA_PLATFORM=offscreen
@@ -11,6 +14,7 @@ export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
 for program in "$build"/tests/fuzz/fuzz_*; do
   [ -f "$program" ] && [ -x "$program" ] || continue
   target=$(basename "$program"); target=${target#fuzz_}
+  if [ "$only" != "  " ] && [[ "$only" != *" $target "* ]]; then continue; fi
   corpus="$build/corpus/$target"; artifacts="$build/artifacts/$target/"
   mkdir -p "$corpus" "$artifacts"
   cp -n "$root"/examples/*.tubx "$corpus"/ 2>/dev/null || true
