@@ -91,19 +91,8 @@ constexpr TColor kSampleGrey = rgbColor(0x80, 0x80, 0x80);
 // last object of the previous pass (mirrored, shifted label, unchecked ...)
 // cannot change how the samples look.
 void prepareSampleObject(TPipeObject& o) {
-  o.layer.clear();
-  o.xref.clear();
-  o.imported = false;
-  o.remark.clear();
-  o.length.clear();
-  o.brushColor.clear();
-  o.mirrored = false;
-  o.textPosL = 0;
-  o.textFontSize = 0;
-  o.whiteSpace = 0;
+  o.clearObjectKeys();
   o.background = QStringLiteral("WHITE");
-  o.scale = 0;
-  o.pipeNo.clear();
   o.pen = kSamplePen;
   o.penStyle = PenStyle::Solid;
   o.color = QStringLiteral("GREY");

@@ -32,4 +32,23 @@ struct TPipeObject {
   TColor colorValue = kBlack;
   bool drawnNormally = true;
   QString rawText;  // TEXT as written; `text` holds the label of the text mode
+
+  // Clears the keys that belong to one object only; the carried keys stay.
+  void clearObjectKeys() {
+    layer.clear();
+    xref.clear();
+    imported = false;
+    text.clear();
+    remark.clear();
+    startX = startY = 0;
+    length.clear();
+    brushColor.clear();
+    mirrored = false;
+    textPosL = 0;
+    textFontSize = 0;
+    whiteSpace = 0;
+    background.clear();
+    scale = 0;
+    pipeNo.clear();
+  }
 };

@@ -277,21 +277,7 @@ bool Walker::readNumber(const QString& value, int& out) {
 }
 
 bool Walker::prepareObject(const ObjectListSource& list, const QString& line) {
-  obj.layer.clear();
-  obj.xref.clear();
-  obj.imported = false;
-  obj.text.clear();
-  obj.remark.clear();
-  obj.startX = obj.startY = 0;
-  obj.length.clear();
-  obj.brushColor.clear();
-  obj.mirrored = false;
-  obj.textPosL = 0;
-  obj.textFontSize = 0;
-  obj.whiteSpace = 0;
-  obj.background.clear();
-  obj.scale = 0;
-  obj.pipeNo.clear();
+  obj.clearObjectKeys();
 
   KeyTokenReader reader(line);
   QString key, value;

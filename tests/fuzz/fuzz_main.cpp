@@ -1,4 +1,5 @@
-// libFuzzer program for fuzzDrawingPass.
+// libFuzzer program around one entry of fuzz_entries.cpp, chosen at build
+// time with FUZZ_ENTRY.
 #include <QGuiApplication>
 
 #include "fuzz/fuzz_entries.h"
@@ -10,6 +11,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzzDrawingPass(data, size);
+  FUZZ_ENTRY(data, size);
   return 0;
 }
