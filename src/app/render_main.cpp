@@ -8,6 +8,7 @@
 
 #include "document/diagram_file.h"
 #include "document/number.h"
+#include "framework/startup.h"
 #include "output/diagram_picture.h"
 #include "render/recording_surface.h"
 #include "render/trace_json.h"
@@ -78,6 +79,9 @@ const char* kUsage =
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
+  // The configuration is read (settings other modules consult) but never
+  // written: a batch renderer must not change the user's files.
+  FrameworkSession framework(app.arguments().mid(1), RunMode::ReadOnly);
 
   Options o;
   const QString argError = parseOptions(app.arguments(), o);
