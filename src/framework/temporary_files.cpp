@@ -70,6 +70,7 @@ QString withTrailingSeparator(const QString& path) {
 }  // namespace
 
 void cleanFolder(const QString& folder) {
+  if (folder.isEmpty()) return;
   const QString path = withTrailingSeparator(folder);
   if (path.size() <= 6 || !QFileInfo(path).isDir()) return;
   const KeepRules rules{ReadSettingBool(QStringLiteral("PreserveTemporaryPictures")),
@@ -95,7 +96,7 @@ void DeleteTemporaryFiles(bool systemFolders) {
   const QString temp = withTrailingSeparator(platform::temp());
   if (longerThanAndContains(temp, 3, QLatin1StringView("TEMP"))) {
     cleanFolder(temp);
-    cleanFolder(platform::winDir() + QLatin1StringView("/temp/"));
+    if (!platform::winDir().isEmpty()) cleanFolder(platform::winDir() + QLatin1StringView("/temp/"));
   }
   const QString spool = platform::spoolFolder().value_or(QString());
   if (spool.toUpper().contains(QLatin1StringView("SPOOL"))) cleanFolder(spool);
