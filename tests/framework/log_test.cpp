@@ -37,6 +37,17 @@ TEST(Log, ClearOnStartupLeavesOnlyTheClearingLineEvenWhenSwitchedOff) {
   EXPECT_TRUE(lines[0].endsWith(" LOGGFIL TØMT (TextFile.ClearLog)."));
 }
 
+TEST(Log, ClearedLogStartsTheRunWithOneClearingLine) {
+  FrameworkSandbox box;
+  box.write(box.etcIni(), "[STANDARD]\r\nLogToFile=1\r\nClearLogFileOnStartup=1\r\n");
+  box.write(logPath(box), "gammal linje\r\n");
+  box.run();
+  const QStringList lines = fileLines(logPath(box));
+  ASSERT_EQ(lines.size(), 5);
+  EXPECT_TRUE(lines[0].endsWith(" LOGGFIL TØMT (TextFile.ClearLog)."));
+  EXPECT_TRUE(lines[1].contains(" START: "));
+}
+
 TEST(Log, TwoRunsAppendTheirLinesEachEndingWithTheTrace) {
   FrameworkSandbox box;
   box.write(box.etcIni(), "[STANDARD]\r\nLogToFile=1\r\n");
