@@ -23,6 +23,7 @@ int fail(const QString& message, int code) {
 // code of the failed system call in errno; a refusal Qt makes itself (a
 // folder given as file) has none and gets the code for that case.
 int openFile(QFile& file, const QString& name, QIODevice::OpenMode mode) {
+  if (file.isOpen()) file.close();  // a handle opened again without CloseText
   file.setFileName(name);
   errno = 0;
   if (file.open(mode)) return 0;
