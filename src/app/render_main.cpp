@@ -11,6 +11,7 @@
 
 #include "document/diagram_file.h"
 #include "document/number.h"
+#include "framework/startup.h"
 #include "output/diagram_picture.h"
 #include "render/palette.h"
 #include "render/recording_surface.h"
@@ -95,6 +96,9 @@ void prepareHeadlessEnvironment() {
 int main(int argc, char* argv[]) {
   prepareHeadlessEnvironment();
   QGuiApplication app(argc, argv);
+  // The configuration is read (settings other modules consult) but never
+  // written: a batch renderer must not change the user's files.
+  FrameworkSession framework(app.arguments().mid(1), RunMode::ReadOnly);
 
   Options o;
   const QString argError = parseOptions(app.arguments(), o);

@@ -1,0 +1,7 @@
+#include "framework/basic_helpers.h"
+
+void initBasicHelpers() {
+  appendStartupMark(QStringLiteral(" zq_basic_START: "));
+  initDateSeparators();
+  appendStartupMark(QStringLiteral(" zq_basic_STOP: "));
+}

@@ -1,0 +1,84 @@
+// Every message box, yes/no question, input prompt and file dialog of the
+// program goes through one replaceable handler. The program installs the
+// suite's dialogs; tests and the headless renderer install handlers that
+// answer from a script, so nothing blocks in a modal loop.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+struct InputAnswer {
+  QString text;
+  bool confirmed = false;  // false when the prompt was closed or cancelled
+};
+
+struct FileQuestion {
+  QString caption;
+  QString folder;  // start folder or suggested file
+  QString filter;  // "Teikningar (*.tubx);;Alle filer (*)"
+};
+
+class MessageHandler {
+ public:
+  virtual ~MessageHandler() = default;
+  // A message with only an OK button ("FEIL" for failed file operations).
+  virtual void showMessage(const QString& caption, const QString& text) = 0;
+  // True for yes; closing the question any other way gives the default.
+  virtual bool askYesNo(const QString& question, bool defaultAnswer) = 0;
+  virtual InputAnswer askInput(const QString& prompt, const QString& defaultText) = 0;
+  // The chosen file, or the empty string when cancelled.
+  virtual QString askOpenFileName(const FileQuestion& question) = 0;
+  virtual QString askSaveFileName(const FileQuestion& question) = 0;
+};
+
+// The handler in use; the default shows Qt's standard dialogs, or writes to
+// standard error and answers as Return would where no widgets can be shown
+// (no QApplication, or the offscreen platform).
+MessageHandler& messageHandler();
+// Installs a handler (not owned); nullptr returns to the default. Returns
+// the handler installed before (nullptr for the default).
+MessageHandler* setMessageHandler(MessageHandler* handler);
+
+// The calls the rest of the program makes.
+void ShowMessage(const QString& text, const QString& caption = {});
+bool AskYesNo(const QString& question, bool defaultAnswer);
+QString AskInput(const QString& prompt, const QString& defaultText);
+
+// Answers from queues and records every question. An empty queue answers as
+// a user who presses Return: the default answer, the default text confirmed,
+// and a cancelled file dialog. Used by tests and by programs without a user.
+class ScriptedMessageHandler : public MessageHandler {
+ public:
+  struct Message {
+    QString caption, text;
+  };
+  std::deque<bool> yesNoAnswers;
+  std::deque<InputAnswer> inputAnswers;
+  std::deque<QString> fileAnswers;
+
+  std::vector<Message> messages;
+  QStringList questions;  // yes/no questions and input prompts, in order
+
+  void showMessage(const QString& caption, const QString& text) override;
+  bool askYesNo(const QString& question, bool defaultAnswer) override;
+  InputAnswer askInput(const QString& prompt, const QString& defaultText) override;
+  QString askOpenFileName(const FileQuestion& question) override;
+  QString askSaveFileName(const FileQuestion& question) override;
+
+ private:
+  QString nextFile(const FileQuestion& question);
+};
+
+// Installs a handler for the life of the object and restores the previous one.
+class ScopedMessageHandler {
+ public:
+  explicit ScopedMessageHandler(MessageHandler* handler);
+  ~ScopedMessageHandler();
+  ScopedMessageHandler(const ScopedMessageHandler&) = delete;
+  ScopedMessageHandler& operator=(const ScopedMessageHandler&) = delete;
+
+ private:
+  MessageHandler* previous_;
+};

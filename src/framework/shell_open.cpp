@@ -1,0 +1,41 @@
+#include "framework/shell_open.h"
+
+#include <QCursor>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QUrl>
+
+namespace {
+
+ShellLauncher launcher;
+
+void systemLaunch(const QString& file, const QString& parameters, const QString& folder) {
+  if (!parameters.isEmpty()) {
+    QProcess::startDetached(file, QProcess::splitCommand(parameters), folder);
+    return;
+  }
+  const bool address = file.contains(QLatin1StringView("://"));
+  QDesktopServices::openUrl(address ? QUrl(file) : QUrl::fromLocalFile(file));
+}
+
+}  // namespace
+
+void setShellLauncher(ShellLauncher l) { launcher = std::move(l); }
+
+void ShellOpen(const QString& file, const QString& parameters, const QString& folder) {
+  const bool cursor = qGuiApp != nullptr;
+  if (cursor) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  if (launcher)
+    launcher(file, parameters, folder);
+  else
+    systemLaunch(file, parameters, folder);
+  if (cursor) QGuiApplication::restoreOverrideCursor();
+}
+
+QString urlForOpening(const QString& address) {
+  if (address.contains(QLatin1StringView("://")) || address.startsWith(QLatin1StringView("\\\\"))) return address;
+  return QLatin1StringView("http://") + address;
+}
+
+void OpenUrl(const QString& address) { ShellOpen(urlForOpening(address)); }
