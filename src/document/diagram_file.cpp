@@ -86,3 +86,16 @@ bool repairHead(QStringList& lines, const HeadLineMakers& makers) {
   }
   return changed;
 }
+
+bool saveDiagramDocument(const QString& path, DiagramText& text, const HeadLineMakers& makers,
+                         bool rewriteInformation, QString& error) {
+  DiagramText saved = text;
+  repairHead(saved.lines, makers);
+  if (rewriteInformation && makers.information) saved.lines[0] = makers.information();
+  if (makers.titleFields) saved.lines[1] = makers.titleFields();
+  if (makers.printSettings) saved.lines[2] = makers.printSettings();
+  if (!writeDiagramFile(path, saved, error)) return false;
+  text = saved;
+  setDocumentModified(false);
+  return true;
+}

@@ -31,6 +31,14 @@ struct HeadLineMakers {
 // replacing a line. Returns true when anything was inserted.
 bool repairHead(QStringList& lines, const HeadLineMakers& makers);
 
+// Saves a document: the head is repaired and its section lines rewritten from
+// the makers (the information line only with rewriteInformation; saving under
+// a new name keeps the one the document has), then every line is written.
+// Only a written file takes the new head into `text` and clears the modified
+// flag; a failed save changes neither and leaves the old file as it was.
+bool saveDiagramDocument(const QString& path, DiagramText& text, const HeadLineMakers& makers,
+                         bool rewriteInformation, QString& error);
+
 // The document's modified flag: changes not yet saved.
 bool documentModified();
 void setDocumentModified(bool modified);
