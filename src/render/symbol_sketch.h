@@ -44,6 +44,14 @@ class Sketch {
     lineTo(p);
     (lineTo(At(more)), ...);
   }
+  // The template cannot deduce braced positions such as L({0, -2}, {0, 2});
+  // these overloads take them.
+  void L(At a, At b) { lineTo(a); lineTo(b); }
+  void L(At a, At b, At c) { L(a, b); lineTo(c); }
+  void L(At a, At b, At c, At d) { L(a, b, c); lineTo(d); }
+  void L(At a, At b, At c, At d, At e) { L(a, b, c, d); lineTo(e); }
+  void L(At a, At b, At c, At d, At e, At f) { L(a, b, c, d, e); lineTo(f); }
+  void L(At a, At b, At c, At d, At e, At f, At g) { L(a, b, c, d, e, f); lineTo(g); }
   void R(At a, At b);
   void E(At a, At b);
   void A(At a, At b, At s, At e);
