@@ -47,8 +47,9 @@ void paintInjector(Walker& w) {
 }
 
 // A gauge on a stem beside a piece of pipe: above it, below when mirrored,
-// and beside a vertical run. Its face stays level in every direction and its
-// point is the top of the gauge (the far side from the pipe in a horizontal run).
+// and to the side of a vertical run. Its face stays level in every direction.
+// Its point, where a signal line attaches, is the gauge's far side from a
+// horizontal pipe and its top beside a vertical one.
 void paintMeter(Walker& w) {
   const TPipeObject& o = w.obj;
   Sketch s = standardSketch(w, o.mirrored);
