@@ -1,0 +1,34 @@
+// What the fitting and meter painters share: a grid turned over across the
+// line of travel, and labels that stay level whatever the direction.
+#pragma once
+
+#include <QString>
+
+#include "render/symbol_sketch.h"
+
+class Walker;
+
+// The standard orientation for the object's direction, turned over across
+// the line of travel when `flip` is set, so that v > 0 lies on the other side.
+Sketch standardSketch(Walker& w, bool flip);
+
+// w: a text's width in the surface's current font, in whole grid units
+// rounded up to an even number, so that half of it is whole grid units too.
+int evenTextUnits(Walker& w, const QString& text);
+
+// Where a level (never turned) label goes, in grid units from the start
+// along the screen axes. For horizontal travel the text is centred on the
+// symbol's middle with its top `below` units under the line (plus PEN
+// pixels); for vertical travel it stands beside the line, centred on the
+// middle in height.
+struct LevelLabelPlaces {
+  double middle = 3;
+  double below = 1;
+  double belowLeft = 1;
+  double besideDown = 2;
+  double besideUp = 2;
+};
+
+// Writes the label in the object's colour at the base size (of the scaled
+// grid unit when SCALE is set) at its level place for the travel direction.
+void levelLabel(Walker& w, const LevelLabelPlaces& at);
