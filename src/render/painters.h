@@ -9,7 +9,7 @@ class Walker;
 void paintPipe(Walker& w);
 void paintPoint(Walker& w);
 
-// painters/fittings.cpp: pipe fittings and meters
+// painters/fittings*.cpp: pipe fittings and meters
 void paintIsoPipe(Walker& w);
 void paintBend(Walker& w);
 void paintHose(Walker& w);

@@ -2,6 +2,7 @@
 // meter records points where branches or signal lines attach.
 #include "render/painters.h"
 #include "render/painters/fittings_placement.h"
+#include "render/symbol_text.h"
 #include "render/symbol_sketch.h"
 #include "render/walker.h"
 
@@ -18,7 +19,7 @@ void gaugeFace(Walker& w, QPoint centre) {
   surf.setFontColor(o.colorValue);
   surf.setFontSize(w.fontPercent(80));
   if (!o.text.isEmpty()) {
-    const int half = evenTextUnits(w, o.text) / 2 * g;
+    const int half = textUnits(w, o.text) / 2 * g;
     w.textOut(centre.x() - half, centre.y() + o.pen, o.text);
   }
   if (!o.unit.isEmpty()) {

@@ -1,16 +1,13 @@
 #include "render/painters/fittings_placement.h"
 
+#include "render/symbol_text.h"
+
 #include "render/walker.h"
 
 Sketch standardSketch(Walker& w, bool flip) {
   w.grid.orientStandard(w.obj.direction);
   if (flip) w.grid.flipAcross();
   return Sketch::screen(w);
-}
-
-int evenTextUnits(Walker& w, const QString& text) {
-  const int units = w.surface().textWidth(text) / w.gridUnit();
-  return units + (units & 1);
 }
 
 void levelLabel(Walker& w, const LevelLabelPlaces& at) {
@@ -22,7 +19,7 @@ void levelLabel(Walker& w, const LevelLabelPlaces& at) {
   if (o.text.isEmpty()) return;
   const int g = w.gridUnit();
   const auto px = [g](double units) { return int(units * g); };
-  const int half = evenTextUnits(w, o.text) / 2;
+  const int half = textUnits(w, o.text) / 2;
   const int halfHeight = surf.textHeight(o.text) / 2;
   QPoint offset;
   switch (o.direction) {

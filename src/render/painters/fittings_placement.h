@@ -12,10 +12,6 @@ class Walker;
 // the line of travel when `flip` is set, so that v > 0 lies on the other side.
 Sketch standardSketch(Walker& w, bool flip);
 
-// w: a text's width in the surface's current font, in whole grid units
-// rounded up to an even number, so that half of it is whole grid units too.
-int evenTextUnits(Walker& w, const QString& text);
-
 // Where a level (never turned) label goes, in grid units from the start
 // along the screen axes. For horizontal travel the text is centred on the
 // symbol's middle with its top `below` units under the line (plus PEN
