@@ -65,18 +65,26 @@ bool IniFile::load(const QString& path, QString* error) {
     if (error) *error = file.errorString();
     return false;
   }
+  fromBytes(bytes);
+  return true;
+}
+
+void IniFile::fromBytes(const QByteArray& bytes) {
   const QString text = decodeText(bytes, &encoding_);
   lines_ = splitTextLines(text);
   lineEnd_ = firstLineEnd(text);
   finalLineEnd_ = text.isEmpty() || text.endsWith(u'\n') || text.endsWith(u'\r');
-  return true;
+}
+
+QByteArray IniFile::toBytes(TextEncoding* used) const {
+  QString text = lines_.join(lineEnd_);
+  if (finalLineEnd_ && !lines_.isEmpty()) text += lineEnd_;
+  return encodeText(text, encoding_, used);
 }
 
 bool IniFile::save(const QString& path, QString* error) {
-  QString text = lines_.join(lineEnd_);
-  if (finalLineEnd_ && !lines_.isEmpty()) text += lineEnd_;
   TextEncoding used;
-  const QByteArray bytes = encodeText(text, encoding_, &used);
+  const QByteArray bytes = toBytes(&used);
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
     if (error) *error = file.errorString();

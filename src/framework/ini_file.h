@@ -9,6 +9,7 @@
 // wins, and new keys go to the first occurrence.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -25,6 +26,9 @@ class IniFile {
   // code page is written as UTF-8 with a byte-order mark.
   bool save(const QString& path, QString* error = nullptr);
   void clear();
+  // The file's content in memory, as load and save read and write it.
+  void fromBytes(const QByteArray& bytes);
+  QByteArray toBytes(TextEncoding* used = nullptr) const;
 
   std::optional<QString> value(const QString& section, const QString& key) const;
   // Replaces the key's line, or adds it at the end of its section, or adds

@@ -3,12 +3,15 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include "document/catalogue.h"
 #include "document/keys.h"
 #include "document/number.h"
 #include "document/object_line.h"
 #include "document/section_lines.h"
+#include "framework/ini_file.h"
 #include "framework/text_codec.h"
 #include "render/recording_surface.h"
 #include "render/walker.h"
@@ -75,4 +78,31 @@ void fuzzTextDecoder(const std::uint8_t* data, std::size_t size) {
   require(decodeText(again, used) == text);
   const QStringList lines = splitTextLines(text);
   require(splitTextLines(joinTextLines(lines)) == lines);
+}
+
+void fuzzIniFile(const std::uint8_t* data, std::size_t size) {
+  IniFile ini;
+  ini.fromBytes(bytesOf(data, size));
+  IniFile again;
+  again.fromBytes(ini.toBytes());
+  require(again.lines() == ini.lines());
+
+  struct Entry {
+    QString section, key;
+    std::optional<QString> value;
+  };
+  std::vector<Entry> before;
+  for (const QString& section : ini.sectionNames()) {
+    for (const QString& key : ini.keys(section)) {
+      if (before.size() >= 40) break;
+      before.push_back({section, key, ini.value(section, key)});
+    }
+  }
+  const QString section = QStringLiteral("STANDARD"), key = QStringLiteral("TubalZoom");
+  ini.setValue(section, key, QStringLiteral("9 æ\r\n[X]"));
+  require(ini.value(section, key) == QStringLiteral("9 æ  [X]"));
+  for (const Entry& e : before) {
+    if (e.section.compare(section, Qt::CaseInsensitive) == 0 && e.key.compare(key, Qt::CaseInsensitive) == 0) continue;
+    require(ini.value(e.section, e.key) == e.value);
+  }
 }

@@ -13,3 +13,6 @@ void fuzzDrawingPass(const std::uint8_t* data, std::size_t size);
 // Decodes and re-encodes the bytes as a diagram, list or configuration file;
 // a round trip must give the same text back.
 void fuzzTextDecoder(const std::uint8_t* data, std::size_t size);
+// Reads the bytes as a configuration file, writes it back and reads it
+// again; writes a key and checks that only that key changed.
+void fuzzIniFile(const std::uint8_t* data, std::size_t size);

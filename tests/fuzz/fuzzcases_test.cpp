@@ -24,3 +24,4 @@ void replay(const char* folder, void (*entry)(const std::uint8_t*, std::size_t))
 TEST(FuzzCases, ObjectLine) { replay("object_line", fuzzObjectLine); }
 TEST(FuzzCases, DrawingPass) { replay("drawing_pass", fuzzDrawingPass); }
 TEST(FuzzCases, TextDecoder) { replay("text_decoder", fuzzTextDecoder); }
+TEST(FuzzCases, IniFile) { replay("ini_file", fuzzIniFile); }
