@@ -1,9 +1,7 @@
 // Cost of one drawing pass over generated diagrams: pipes with labels and
 // pipe data, set-points and POS references, on the recording surface and on
 // a full-HD image as the canvas would see it.
-#include <benchmark/benchmark.h>
-
-#include <QGuiApplication>
+#include "bench_main.h"
 #include <QImage>
 #include <QPainter>
 
@@ -77,11 +75,4 @@ void BM_DrawDiagram_Image(benchmark::State& state) {
 BENCHMARK(BM_DrawDiagram_Recording)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_DrawDiagram_Image)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+RENNOGRAF_BENCHMARK_MAIN()

@@ -1,8 +1,6 @@
 // Hostile inputs must cost time linear in their size: set-points pushed and
 // never used, text frames of many separators, very long lines.
-#include <benchmark/benchmark.h>
-
-#include <QGuiApplication>
+#include "bench_main.h"
 
 #include "render/recording_surface.h"
 #include "render/walker.h"
@@ -44,11 +42,4 @@ BENCHMARK(BM_UnusedSetPoints)->Arg(5000)->Arg(50000)->Unit(benchmark::kMilliseco
 BENCHMARK(BM_TextFrameSeparators)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_LongLine)->Arg(17000)->Arg(170000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+RENNOGRAF_BENCHMARK_MAIN()

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/file_bytes.h"
 #include "support/qt_print.h"
 
 #include <QDir>
@@ -8,22 +9,6 @@
 #include <QTemporaryDir>
 
 #include "document/diagram_file.h"
-
-namespace {
-
-QByteArray readBytes(const QString& path) {
-  QFile f(path);
-  f.open(QIODevice::ReadOnly);
-  return f.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
-
-}  // namespace
 
 TEST(DiagramFile, EncodingsRoundTripByteForByte) {
   struct Case {
@@ -43,7 +28,7 @@ TEST(DiagramFile, EncodingsRoundTripByteForByte) {
   QTemporaryDir dir;
   for (const Case& c : cases) {
     const QString path = dir.filePath(QStringLiteral("x.tubx"));
-    writeBytes(path, c.bytes);
+    ASSERT_TRUE(writeBytes(path, c.bytes));
     DiagramText text;
     QString error;
     ASSERT_TRUE(readDiagramFile(path, text, error)) << c.name;
@@ -58,7 +43,7 @@ TEST(DiagramFile, EncodingsRoundTripByteForByte) {
 TEST(DiagramFile, AcceptsEveryLineEndAndWritesCrLf) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("x.tubx"));
-  writeBytes(path, "a\nb\rc\r\n\r\nd");
+  ASSERT_TRUE(writeBytes(path, "a\nb\rc\r\n\r\nd"));
   DiagramText text;
   QString error;
   ASSERT_TRUE(readDiagramFile(path, text, error));
@@ -92,7 +77,7 @@ TEST(DiagramFile, HostileBytesSurviveAReadAndWrite) {
   bytes.append(QByteArray("\0\0OBJECT BEGIN;\0;\r\n", 19));
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("x.tubx"));
-  writeBytes(path, bytes);
+  ASSERT_TRUE(writeBytes(path, bytes));
   DiagramText text;
   QString error;
   ASSERT_TRUE(readDiagramFile(path, text, error));
@@ -115,7 +100,7 @@ TEST(DiagramFile, FailedSavesKeepTheOldFile) {
   const QString roDir = dir.filePath(QStringLiteral("ro"));
   QDir().mkpath(roDir);
   const QString path = roDir + QStringLiteral("/x.tubx");
-  writeBytes(path, "gammal\r\n");
+  ASSERT_TRUE(writeBytes(path, "gammal\r\n"));
   QFile::setPermissions(roDir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
   QFile probe(roDir + QStringLiteral("/probe"));
   const bool permissionsHold = !probe.open(QIODevice::WriteOnly);

@@ -6,22 +6,11 @@
 
 #include "document/diagram_file.h"
 #include "framework/ini_file.h"
+#include "support/file_bytes.h"
 #include "support/qt_print.h"
 #include "support/read_only_folder.h"
 
 namespace {
-
-QByteArray readBytes(const QString& path) {
-  QFile f(path);
-  f.open(QIODevice::ReadOnly);
-  return f.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
 
 const HeadLineMakers kMakers{[] { return QStringLiteral("INFORMATION BEGIN;NY;INFORMATION END;"); },
                              [] { return QStringLiteral("TITLEFIELDS BEGIN;NY;TITLEFIELDS END;"); },
@@ -37,7 +26,7 @@ TEST(SaveFailure, DiagramSavedIntoAReadOnlyFolderKeepsFileAndFlag) {
   const QString folder = dir.filePath(QStringLiteral("ro"));
   QDir().mkpath(folder);
   const QString path = folder + QStringLiteral("/teikning.tubx");
-  writeBytes(path, kOldDiagram);
+  ASSERT_TRUE(writeBytes(path, kOldDiagram));
   DiagramText text;
   QString error;
   ASSERT_TRUE(readDiagramFile(path, text, error));
@@ -73,7 +62,7 @@ TEST(SaveFailure, DiagramSavedOverAFolderFails) {
 TEST(SaveFailure, SuccessfulSaveRewritesTheHeadAndClearsTheFlag) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("t.tubx"));
-  writeBytes(path, kOldDiagram);
+  ASSERT_TRUE(writeBytes(path, kOldDiagram));
   DiagramText text;
   QString error;
   ASSERT_TRUE(readDiagramFile(path, text, error));
@@ -91,7 +80,7 @@ TEST(SaveFailure, ConfigurationSavedIntoAReadOnlyFolderKeepsTheFile) {
   QDir().mkpath(folder);
   const QString path = folder + QStringLiteral("/ossora.ini");
   const QByteArray old("[STANDARD]\r\nNamn=\xC5se \xD8ye\r\n");
-  writeBytes(path, old);
+  ASSERT_TRUE(writeBytes(path, old));
   IniFile ini;
   ASSERT_TRUE(ini.load(path));
   ini.setValue(QStringLiteral("STANDARD"), QStringLiteral("TubalZoom"), QStringLiteral("9"));

@@ -1,0 +1,17 @@
+// main() for the benchmark programs: Qt's fonts and images need an
+// application object, on the offscreen platform.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#define RENNOGRAF_BENCHMARK_MAIN()                                                     \
+  int main(int argc, char** argv) {                                                    \
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen"); \
+    QGuiApplication app(argc, argv);                                                   \
+    benchmark::Initialize(&argc, argv);                                                \
+    benchmark::RunSpecifiedBenchmarks();                                               \
+    benchmark::Shutdown();                                                             \
+    return 0;                                                                          \
+  }
