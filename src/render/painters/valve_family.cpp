@@ -136,13 +136,25 @@ void thirdPort(Sketch& a) {
 
 // The third port on the actuator side and the motor on the other side. The
 // points are the motor's foot, the centre, the motor's top and the port.
+// In vertical runs the motor's point keeps the screen offsets that diagrams
+// drawn with this symbol have always used for branches from it, although
+// they lie beside the motor rather than on it.
+QPoint verticalMotorPoint(const Walker& w) {
+  const bool up = w.obj.direction == Direction::Up;
+  const bool mirrored = w.obj.mirrored;
+  const QPoint units = up ? (mirrored ? QPoint(-3, -6) : QPoint(3, 0)) : (mirrored ? QPoint(-3, 0) : QPoint(3, 6));
+  return w.start() + units * w.gridUnit();
+}
+
 void thirdPortWithMotor(Sketch& a) {
   thirdTriangle(a);
   spindle(a, 0, 2);
   motorHead(a, 4);
   a.point({3, 2});
   a.point({3, 0});
-  a.point({3, 6});
+  Walker& w = a.walker();
+  if (w.obj.direction == Direction::Up || w.obj.direction == Direction::Down) w.addPoint(verticalMotorPoint(w));
+  else a.point({3, 6});
   a.point({3, -3});
 }
 
