@@ -122,6 +122,10 @@ int main(int argc, char* argv[]) {
   if (!o.output.isEmpty()) {
     QString error;
     if (!writeDiagramPicture(walker, list, o.palette, o.output, error)) return fail(1, error);
+    // The picture is written either way; what the pass reported is passed on.
+    QTextStream err(stderr);
+    for (const QString& message : walker.passMessages()) err << message << Qt::endl;
+    if (!walker.passError().isEmpty()) err << walker.passError() << Qt::endl;
   }
   if (o.trace) {
     RecordingSurface recorder;
