@@ -56,8 +56,9 @@ QString decodeText(const QByteArray& bytes, TextEncoding encoding) {
     case TextEncoding::Utf8: return QString::fromUtf8(bytes);
     case TextEncoding::Utf16LE:
     case TextEncoding::Utf16BE: {
-      QStringDecoder decoder(encoding == TextEncoding::Utf16LE ? QStringDecoder::Utf16LE
-                                                                : QStringDecoder::Utf16BE);
+      // The mark has been taken off already; a second one is content.
+      QStringDecoder decoder(encoding == TextEncoding::Utf16LE ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                             QStringDecoder::Flag::ConvertInitialBom);
       return decoder.decode(bytes.mid(2));
     }
     case TextEncoding::Windows1252: break;
