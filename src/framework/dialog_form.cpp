@@ -11,21 +11,6 @@
 #include "framework/keyboard_state.h"
 #include "framework/settings_store.h"
 
-namespace {
-
-void fillWith(QWidget* widget, const QColor& colour) {
-  QPalette p = widget->palette();
-  p.setColor(QPalette::Window, colour);
-  widget->setPalette(p);
-  widget->setAutoFillBackground(true);
-}
-
-bool withoutModifiers(const QKeyEvent* e) {
-  return !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
-}
-
-}  // namespace
-
 TDialogForm::TDialogForm(const QString& name, const QRect& designed, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
   setObjectName(name);
@@ -112,8 +97,8 @@ CreationFacts TDialogForm::creationFacts(const QRect& designed) const {
 }
 
 void TDialogForm::LoadDefaultColors() {
-  fillWith(this, dialogPaletteColor(kWindowColor));
-  fillWith(FirstPanel, dialogPaletteColor(kClientColor));
+  fillWithColour(this, dialogPaletteColor(kWindowColor));
+  fillWithColour(FirstPanel, dialogPaletteColor(kClientColor));
   QPalette p = HeaderLabel->palette();
   p.setColor(QPalette::WindowText, headerTextColor());
   HeaderLabel->setPalette(p);
@@ -136,12 +121,16 @@ void TDialogForm::CenterWindow() {
 
 int TDialogForm::monitorNumber() const { return monitorIndexOf(frameGeometry(), platform::screens()); }
 
+bool TDialogForm::isPlainF11(const QKeyEvent* e) {
+  return e->key() == Qt::Key_F11 && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+}
+
 void TDialogForm::FormActivate() { setWindowTitle(HeaderLabel->text()); }
 
 void TDialogForm::FormClose() { writePlacement(name(), {x(), y(), IsSized, monitorNumber()}); }
 
 bool TDialogForm::FormKeyDown(QKeyEvent* e) {
-  if (e->key() != Qt::Key_F11 || !withoutModifiers(e)) return false;
+  if (!isPlainF11(e)) return false;
   CenterWindow();
   return true;
 }

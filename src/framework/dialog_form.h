@@ -71,6 +71,8 @@ class TDialogForm : public QWidget {
   // True when the key was handled.
   virtual bool FormKeyDown(QKeyEvent* event);
   virtual void FormGesture(QGestureEvent* event);
+  // F11 without Shift, Ctrl or Alt.
+  static bool isPlainF11(const QKeyEvent* event);
 
   void setInnerMargin(int margin);
   // The facts placement at creation depends on, read from the settings,

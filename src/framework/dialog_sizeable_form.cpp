@@ -12,13 +12,6 @@
 
 namespace {
 
-void fillWith(QWidget* widget, const QColor& colour) {
-  QPalette p = widget->palette();
-  p.setColor(QPalette::Window, colour);
-  widget->setPalette(p);
-  widget->setAutoFillBackground(true);
-}
-
 QRect primaryScreen() {
   const QList<ScreenArea> screens = platform::screens();
   return screens.isEmpty() ? QRect() : screens.first().geometry;
@@ -94,8 +87,8 @@ void TDialogSizeableForm::FormCreate(const QRect& designed) {
 
 void TDialogSizeableForm::LoadDefaultColors() {
   TDialogForm::LoadDefaultColors();
-  fillWith(Headerpanel, dialogPaletteColor(kSizeableHeaderColor));
-  fillWith(WidthSizePanel, FirstPanel->palette().color(QPalette::Window));
+  fillWithColour(Headerpanel, dialogPaletteColor(kSizeableHeaderColor));
+  fillWithColour(WidthSizePanel, FirstPanel->palette().color(QPalette::Window));
   setHeaderColour(Qt::white);
 }
 
@@ -150,8 +143,7 @@ void TDialogSizeableForm::FormClose() {
 }
 
 bool TDialogSizeableForm::FormKeyDown(QKeyEvent* e) {
-  const bool plain = !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
-  if (e->key() != Qt::Key_F11 || !plain) return false;
+  if (!isPlainF11(e)) return false;
   const QRect work = primaryWorkArea();
   if (fillsWorkArea(geometry(), work, primaryScreen())) SetDefaultPosition();
   else setGeometry(work);

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 #include "framework/dialog_palette.h"
 
@@ -27,7 +28,7 @@ void HeaderImage::paintEvent(QPaintEvent*) {
     const QRectF disc((width() - d) / 2, (height() - d) / 2, d, d);
     painter.setPen(Qt::NoPen);
     painter.setBrush(isDown() ? QColor(0x8B, 0x2A, 0x1E)
-                              : underMouse() ? QColor(0xB0, 0x3A, 0x2E) : dialogPaletteColor(kFrameShadowColor));
+                              : underMouse() ? QColor(0xB0, 0x3A, 0x2E) : shadeColor());
     painter.drawEllipse(disc);
     paintSymbol(painter, disc.adjusted(d * 0.3, d * 0.3, -d * 0.3, -d * 0.3));
     return;

@@ -48,19 +48,16 @@ TInputForm::TInputForm(QWidget* parent)
 
 void TInputForm::prepare(const QString& prompt, const QString& text) {
   confirmed_ = false;
-  int w = prompt == QLatin1StringView("Tal") ? kNumberWidth : kNormalWidth;
-  int left = x();
-  if (prompt == QStringLiteral("Utfør SQL:")) {
-    const QRect screen = platform::screens().isEmpty() ? QRect() : platform::screens().first().geometry;
-    w = screen.width();
-    left = screen.left();
-  }
   setHeaderText(prompt);
+  const bool sql = prompt == QStringLiteral("Utfør SQL:");
+  const QList<ScreenArea> screens = platform::screens();
+  const QRect screen = screens.isEmpty() ? QRect() : screens.first().geometry;
+  const int w = sql ? screen.width() : prompt == QLatin1StringView("Tal") ? kNumberWidth : kNormalWidth;
   const int wanted = QFontMetrics(HeaderLabel->font()).horizontalAdvance(prompt) + 2 * CloseImage->width();
   resize(std::max(w, wanted), height());
   // A window the user has not placed stays centred whatever its width.
   if (IsSized == 0) CenterWindow();
-  if (prompt == QStringLiteral("Utfør SQL:")) move(left, y());
+  if (sql) move(screen.left(), y());
 
   Edit1->setEditText(text);
   Edit1->lineEdit()->selectAll();

@@ -17,10 +17,19 @@ const QRectF kDockShare(0, 0, 1024.0 / 1920.0, 640.0 / 1080.0);
 }  // namespace
 
 LayoutButton::LayoutButton(int layout, QWidget* parent) : QAbstractButton(parent), layout_(layout) {
-  setFixedSize(kWidth, kHeight);
+  setMinimumSize(kWidth, kHeight);
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   setCursor(Qt::PointingHandCursor);
   setAttribute(Qt::WA_Hover);
   setFocusPolicy(Qt::NoFocus);
+}
+
+QSize LayoutButton::sizeHint() const { return {kWidth, kHeight}; }
+
+void LayoutButton::setCaption(const QString& caption) {
+  setText(caption);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  setToolTip(caption);
 }
 
 QRectF LayoutButton::litArea(const QRectF& screen) const {
@@ -39,28 +48,37 @@ void LayoutButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const bool hot = underMouse() || isDown();
+  if (text().isEmpty()) {
+    paintMiniature(p, QRectF(0, 0, kWidth, kHeight), hot);
+    return;
+  }
+  // A captioned button is a push button with a smaller miniature at its left.
+  p.setPen(QPen(hot ? dialogPaletteColor(kSizeableHeaderColor) : shadeColor(), 1));
+  p.setBrush(hot ? buttonHoverColor() : buttonFaceColor());
+  p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+  const QRectF miniature(8, 5, (height() - 10) * qreal(kWidth) / kHeight, height() - 10);
+  paintMiniature(p, miniature, hot);
+  p.setFont(font());
+  p.setPen(Qt::black);
+  p.drawText(QRectF(miniature.right() + 4, 0, width() - miniature.right() - 10, height()), Qt::AlignCenter, text());
+}
+
+void LayoutButton::paintMiniature(QPainter& p, const QRectF& box, bool hot) const {
   const QColor bezel = dialogPaletteColor(kSizeableHeaderColor);
   const QColor lit = dialogPaletteColor(kQuestionColor);
+  const qreal unit = box.height() / kHeight;
 
   // Bezel and a small stand, then the screen with its lit part.
-  const QRectF body(1, 1, width() - 2, height() - 6);
+  const QRectF body = box.adjusted(unit, unit, -unit, -5 * unit);
   p.setPen(hot ? QPen(lit, 2) : QPen(bezel, 1));
   p.setBrush(bezel);
-  p.drawRoundedRect(body, 3, 3);
+  p.drawRoundedRect(body, 3 * unit, 3 * unit);
   p.setPen(Qt::NoPen);
-  p.drawRect(QRectF(width() / 2.0 - 7, height() - 5, 14, 4));
+  p.drawRect(QRectF(box.center().x() - 7 * unit, box.bottom() - 5 * unit, 14 * unit, 4 * unit));
 
-  const QRectF screen = body.adjusted(4, 4, -4, -4);
-  p.setBrush(dialogPaletteColor(kFrameShadowColor));
+  const QRectF screen = body.adjusted(4 * unit, 4 * unit, -4 * unit, -4 * unit);
+  p.setBrush(shadeColor());
   p.drawRect(screen);
-  const QRectF area = litArea(screen).adjusted(0.6, 0.6, -0.6, -0.6);
   p.setBrush(isDown() ? lit.darker(130) : hot ? lit.lighter(115) : lit);
-  p.drawRect(area);
-
-  if (!text().isEmpty()) {
-    QFont f = suiteFont(11, true);
-    p.setFont(f);
-    p.setPen(Qt::black);
-    p.drawText(area, Qt::AlignCenter, text());
-  }
+  p.drawRect(litArea(screen).adjusted(0.6, 0.6, -0.6, -0.6));
 }

@@ -11,11 +11,12 @@ class LayoutButton : public QAbstractButton {
   static constexpr int kWidth = 66;
   static constexpr int kHeight = 42;
 
-  // `layout` is the layout number (the button's tag); a caption is written
-  // across the miniature.
+  // `layout` is the layout number (the button's tag).
   LayoutButton(int layout, QWidget* parent = nullptr);
   int layout() const { return layout_; }
-  QSize sizeHint() const override { return {kWidth, kHeight}; }
+  QSize sizeHint() const override;
+  // A captioned button is wider: the miniature with the caption beside it.
+  void setCaption(const QString& caption);
   // The lit part of a screen drawn in `screen`.
   QRectF litArea(const QRectF& screen) const;
 
@@ -23,5 +24,7 @@ class LayoutButton : public QAbstractButton {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void paintMiniature(class QPainter& painter, const QRectF& box, bool hot) const;
+
   int layout_;
 };

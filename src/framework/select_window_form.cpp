@@ -18,13 +18,6 @@ constexpr int kPresetCount = 4;
 const Preset kPresets[kPresetCount] = {
     {"1366x768", {1366, 768}}, {"1600x900", {1600, 900}}, {"1920x1080", {1920, 1080}}, {"1024x768", {1024, 768}}};
 
-void fillWith(QWidget* widget, const QColor& colour) {
-  QPalette p = widget->palette();
-  p.setColor(QPalette::Window, colour);
-  widget->setPalette(p);
-  widget->setAutoFillBackground(true);
-}
-
 }  // namespace
 
 QPoint pickerPosition(const QRect& window, const QSize& picker, int screenBottom) {
@@ -40,13 +33,13 @@ TSelectWindowForm::TSelectWindowForm(QWidget* resizeForm, QWidget* parent)
   setWindowTitle(QStringLiteral("Vel posisjon på skjerm"));
   setFont(suiteFont(kWindowFontPixels));
   setStyleSheet(suiteButtonStyle());
-  fillWith(this, dialogPaletteColor(kWindowColor));
+  fillWithColour(this, dialogPaletteColor(kWindowColor));
 
   auto* frame = new QVBoxLayout(this);
   frame->setContentsMargins(kBorderWidth, kBorderWidth, kBorderWidth, kBorderWidth);
   frame->setSpacing(0);
   WindowFrameList1 = new TWindowFrameList(this);
-  fillWith(WindowFrameList1, dialogPaletteColor(kClientColor));
+  fillWithColour(WindowFrameList1, dialogPaletteColor(kClientColor));
   frame->addWidget(WindowFrameList1);
   frame->addWidget(buildPresets());
   connect(WindowFrameList1, &TWindowFrameList::closePicker, this, &QDialog::accept);
@@ -100,7 +93,7 @@ void TSelectWindowForm::setCaptions() {
 }
 
 void TSelectWindowForm::FormShow() {
-  fillWith(Panel6, dialogPaletteColor(kPickerPanelColor));
+  fillWithColour(Panel6, dialogPaletteColor(kPickerPanelColor));
   setCaptions();
   WindowFrameList1->FrameShow(pos());
 }

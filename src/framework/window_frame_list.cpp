@@ -13,10 +13,9 @@ namespace {
 
 constexpr int kPickerHeaderHeight = 44;
 
-// The miniatures in rows: halves; vertical thirds and centred; horizontal
-// thirds and the whole screen; quarters. The ninths stand beside them as the
-// grid they are.
-constexpr int kMainGrid[4][4] = {{1, 2, 3, 4}, {6, 7, 8, 5}, {9, 10, 11, 0}, {12, 13, 14, 15}};
+// The miniatures in rows: halves, vertical thirds, horizontal thirds and
+// quarters (-1: a cell the centred layout spans).
+constexpr int kMainGrid[4][4] = {{1, 2, 3, 4}, {6, 7, 8, -1}, {9, 10, 11, -1}, {12, 13, 14, 15}};
 
 }  // namespace
 
@@ -38,8 +37,8 @@ TWindowFrameList::TWindowFrameList(QWidget* parent) : QWidget(parent) {
 void TWindowFrameList::setCaptions() {
   CaptionLabel->setText(QStringLiteral("Vel posisjon på skjerm"));
   ShowTaskbar->setText(QStringLiteral("Vis oppgåvelinja"));
-  layoutButton(0)->setText(QStringLiteral("Full skjerm"));
-  layoutButton(kDockLayout)->setText(QStringLiteral("Dokkvindu"));
+  layoutButton(0)->setCaption(QStringLiteral("Full skjerm"));
+  layoutButton(kDockLayout)->setCaption(QStringLiteral("Dokkvindu"));
   Label1->setText(QStringLiteral("Skjerm nr."));
 }
 
@@ -103,41 +102,50 @@ QWidget* TWindowFrameList::buildMonitorRow() {
 
 QWidget* TWindowFrameList::buildLayouts() {
   auto* box = new QWidget(this);
-  auto* row = new QHBoxLayout(box);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(22);
+  auto* column = new QVBoxLayout(box);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(12);
+  auto* blocks = new QHBoxLayout;
+  blocks->setSpacing(26);
+  column->addLayout(blocks);
 
-  auto addButton = [this, box](QGridLayout* grid, int layout, int r, int c) {
+  auto addButton = [this, box](int layout) {
     auto* b = new LayoutButton(layout, box);
-    grid->addWidget(b, r, c);
     layoutButtons_.append(b);
     connect(b, &QAbstractButton::clicked, this, [this, layout] { LayoutButtonClick(layout); });
     return b;
   };
 
+  // Halves, thirds and quarters in rows, the centred layout between the
+  // rows of thirds; the ninths beside them as the grid they are.
   auto* main = new QGridLayout;
   main->setSpacing(8);
   for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 4; ++c) addButton(main, kMainGrid[r][c], r, c);
-  row->addLayout(main);
+    for (int c = 0; c < 4; ++c)
+      if (kMainGrid[r][c] >= 0) main->addWidget(addButton(kMainGrid[r][c]), r, c);
+  main->addWidget(addButton(5), 1, 3, 2, 1, Qt::AlignVCenter);
+  blocks->addLayout(main);
+  blocks->addStretch(1);
 
-  auto* right = new QVBoxLayout;
-  right->setSpacing(8);
   auto* ninths = new QGridLayout;
   ninths->setSpacing(8);
-  for (int i = 0; i < 9; ++i) addButton(ninths, 16 + i, i / 3, i % 3);
+  for (int i = 0; i < 9; ++i) ninths->addWidget(addButton(16 + i), i / 3, i % 3);
+  auto* right = new QVBoxLayout;
+  right->addStretch(1);
   right->addLayout(ninths);
   right->addStretch(1);
-  auto* extra = new QGridLayout;
-  extra->setSpacing(8);
-  addButton(extra, kDockLayout, 0, 0);
+  blocks->addLayout(right);
+
+  auto* whole = new QHBoxLayout;
+  whole->setSpacing(8);
+  whole->addWidget(addButton(0), 1);
+  whole->addWidget(addButton(kDockLayout), 1);
   Virkapakka = new QPushButton(QStringLiteral("Virkapakka"), box);
   Virkapakka->setFixedHeight(LayoutButton::kHeight);
   Virkapakka->setFocusPolicy(Qt::NoFocus);
-  extra->addWidget(Virkapakka, 0, 1, 1, 2);
+  whole->addWidget(Virkapakka, 1);
   connect(Virkapakka, &QPushButton::clicked, this, &TWindowFrameList::VirkapakkaClick);
-  right->addLayout(extra);
-  row->addLayout(right);
+  column->addLayout(whole);
   return box;
 }
 

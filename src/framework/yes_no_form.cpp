@@ -17,13 +17,6 @@ constexpr int kLabelHeight = 75;
 constexpr int kButtonTop = 150;
 constexpr int kScreenMargin = 20;
 
-void fillWith(QWidget* widget, const QColor& colour) {
-  QPalette p = widget->palette();
-  p.setColor(QPalette::Window, colour);
-  widget->setPalette(p);
-  widget->setAutoFillBackground(true);
-}
-
 // The width of the widest line of the text.
 int textWidth(const QFontMetrics& metrics, const QString& text) {
   int widest = 0;
@@ -79,8 +72,8 @@ void TJaNeiForm::widenFor(const QString& question) {
 void TJaNeiForm::FormShow() {
   JaKnapp->setText(QStringLiteral("&Ja"));
   NeiKnapp->setText(QStringLiteral("&Nei"));
-  fillWith(this, dialogPaletteColor(kWindowColor));
-  fillWith(Panel1, dialogPaletteColor(kQuestionColor));
+  fillWithColour(this, dialogPaletteColor(kWindowColor));
+  fillWithColour(Panel1, dialogPaletteColor(kQuestionColor));
   QPalette text = Label1->palette();
   text.setColor(QPalette::WindowText, Qt::black);
   Label1->setPalette(text);

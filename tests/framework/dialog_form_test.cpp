@@ -174,4 +174,10 @@ TEST_F(DialogForms, F11FillsTheWorkAreaWithoutFrameAndGoesBackToTheDefaultFrame)
   EXPECT_EQ(form.geometry(), QRect(100, 50, 1200, 800));
   EXPECT_EQ(form.innerMargin(), 2);
   EXPECT_EQ(form.IsSized, 0);
+
+  // The maximise image opens the picker (which nobody can answer offscreen):
+  // the window's placement is then the user's.
+  QTest::mouseClick(form.MaxWindowImage, Qt::LeftButton);
+  EXPECT_EQ(form.IsSized, 1);
+  EXPECT_EQ(form.geometry(), QRect(100, 50, 1200, 800));
 }
