@@ -1,5 +1,7 @@
 #include <QLineEdit>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "framework/input_form.h"
@@ -143,4 +145,23 @@ TEST_F(InputLine, TheWindowWidthFollowsThePrompt) {
   form.prepare(QStringLiteral("Passord"), QString());
   EXPECT_EQ(form.width(), 300);
   EXPECT_EQ(form.Edit1->lineEdit()->palette().color(QPalette::Text), QColor(Qt::white));
+}
+
+TEST_F(InputLine, TheModalWindowIsAnsweredFromInsideItsLoop) {
+  QTimer::singleShot(0, [] {
+    TInputForm& form = inputForm();
+    if (!form.isVisible()) return;
+    form.Edit1->lineEdit()->selectAll();
+    QTest::keyClicks(form.Edit1->lineEdit(), QStringLiteral("KV12"));
+    QTest::keyClick(form.Edit1->lineEdit(), Qt::Key_Return);
+  });
+  QTimer::singleShot(5000, [] { inputForm().close(); });
+  const InputAnswer answer = askInputWithForm(QStringLiteral("Tekst:"), QStringLiteral("KV11"));
+  EXPECT_EQ(answer.text, "KV12");
+  EXPECT_TRUE(answer.confirmed);
+  EXPECT_FALSE(inputForm().isVisible());
+
+  QTimer::singleShot(0, [] { QTest::keyClick(inputForm().Edit1->lineEdit(), Qt::Key_Escape); });
+  QTimer::singleShot(5000, [] { inputForm().close(); });
+  EXPECT_FALSE(askInputWithForm(QStringLiteral("Tekst:"), QStringLiteral("KV11")).confirmed);
 }

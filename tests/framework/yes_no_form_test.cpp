@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "framework/desktop_bounds.h"
@@ -83,6 +85,26 @@ TEST_F(YesNoForm, ALongQuestionWidensTheFormUpToTheDesktop) {
   EXPECT_EQ(capped.width(), 1920 - 40);
   capped.show();
   EXPECT_EQ(capped.pos().x(), 20);
+}
+
+TEST_F(YesNoForm, TheModalQuestionIsAnsweredFromInsideItsLoop) {
+  // Presses a key in the question once its loop runs; a watchdog closes it
+  // should the question not appear, so that the test fails instead of hanging.
+  auto answerWith = [](Qt::Key key) {
+    QTimer::singleShot(0, [key] {
+      if (auto* form = qobject_cast<TJaNeiForm*>(QApplication::activeModalWidget()))
+        QTest::keyClick(form->focusWidget(), key);
+    });
+    QTimer::singleShot(5000, [] {
+      if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+  };
+  answerWith(Qt::Key_Return);
+  EXPECT_FALSE(askYesNoWithForm(QStringLiteral("Slette alle linjene?"), false));
+  answerWith(Qt::Key_Return);
+  EXPECT_TRUE(askYesNoWithForm(QStringLiteral("Slette alle linjene?"), true));
+  answerWith(Qt::Key_Escape);
+  EXPECT_FALSE(askYesNoWithForm(QStringLiteral("Slette alle linjene?"), true));
 }
 
 TEST(YesNoPosition, CentredOnThePointAndKeptOnTheDesktop) {
