@@ -2,20 +2,22 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QInputDialog>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTextStream>
 
-namespace {
+#include "framework/input_form.h"
+#include "framework/input_prompt.h"
+#include "framework/yes_no_form.h"
 
 // Modal widgets need a QApplication and a platform a user can see; the
 // offscreen and minimal platforms would wait for an answer nobody can give.
-bool canShowWidgets() {
+bool canShowModalWidgets() {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
   const QString platform = QGuiApplication::platformName();
   return platform != QLatin1StringView("offscreen") && platform != QLatin1StringView("minimal");
 }
+
+namespace {
 
 void writeToConsole(const QString& caption, const QString& text) {
   QTextStream err(stderr);
@@ -26,44 +28,34 @@ void writeToConsole(const QString& caption, const QString& text) {
 class StandardMessageHandler : public MessageHandler {
  public:
   void showMessage(const QString& caption, const QString& text) override {
-    if (!canShowWidgets()) return writeToConsole(caption, text);
+    if (!canShowModalWidgets()) return writeToConsole(caption, text);
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
     box.exec();
   }
 
   bool askYesNo(const QString& question, bool defaultAnswer) override {
-    if (!canShowWidgets()) {
+    if (!canShowModalWidgets()) {
       writeToConsole({}, question);
       return defaultAnswer;
     }
-    QMessageBox box(QMessageBox::Question, QString(), question, QMessageBox::Yes | QMessageBox::No);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("&Nei"));
-    box.setDefaultButton(defaultAnswer ? QMessageBox::Yes : QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
-    const int result = box.exec();
-    if (result == QMessageBox::Yes) return true;
-    if (result == QMessageBox::No) return false;
-    return defaultAnswer;
+    return askYesNoWithForm(question, defaultAnswer);
   }
 
   InputAnswer askInput(const QString& prompt, const QString& defaultText) override {
-    if (!canShowWidgets()) {
+    if (!canShowModalWidgets()) {
       writeToConsole({}, prompt);
       return {defaultText, true};
     }
-    bool ok = false;
-    const QString text = QInputDialog::getText(nullptr, prompt, prompt, QLineEdit::Normal, defaultText, &ok);
-    return {ok ? text : QString(), ok};
+    return askInputWithForm(prompt, defaultText);
   }
 
   QString askOpenFileName(const FileQuestion& q) override {
-    if (!canShowWidgets()) return {};
+    if (!canShowModalWidgets()) return {};
     return QFileDialog::getOpenFileName(nullptr, q.caption, q.folder, q.filter);
   }
 
   QString askSaveFileName(const FileQuestion& q) override {
-    if (!canShowWidgets()) return {};
+    if (!canShowModalWidgets()) return {};
     return QFileDialog::getSaveFileName(nullptr, q.caption, q.folder, q.filter);
   }
 };
@@ -88,7 +80,7 @@ bool AskYesNo(const QString& question, bool defaultAnswer) {
 }
 
 QString AskInput(const QString& prompt, const QString& defaultText) {
-  return messageHandler().askInput(prompt, defaultText).text;
+  return finishInput(prompt, messageHandler().askInput(prompt, inputDefault(prompt, defaultText)));
 }
 
 void ScriptedMessageHandler::showMessage(const QString& caption, const QString& text) {

@@ -33,17 +33,24 @@ class MessageHandler {
   virtual QString askSaveFileName(const FileQuestion& question) = 0;
 };
 
-// The handler in use; the default shows Qt's standard dialogs, or writes to
-// standard error and answers as Return would where no widgets can be shown
-// (no QApplication, or the offscreen platform).
+// The handler in use; the default shows the suite's dialogs (the yes/no
+// question and the input line) and Qt's standard message box and file
+// dialogs, or writes to standard error and answers as Return would where no
+// widgets can be shown (no QApplication, or the offscreen platform).
 MessageHandler& messageHandler();
 // Installs a handler (not owned); nullptr returns to the default. Returns
 // the handler installed before (nullptr for the default).
 MessageHandler* setMessageHandler(MessageHandler* handler);
 
+// Whether a modal window can be shown and answered: a QApplication on a
+// platform a user can see.
+bool canShowModalWidgets();
+
 // The calls the rest of the program makes.
 void ShowMessage(const QString& text, const QString& caption = {});
 bool AskYesNo(const QString& question, bool defaultAnswer);
+// Applies the rules of the input line (input_prompt.h) around the handler:
+// the field's start text, the last input, "LastInputStr" and the history.
 QString AskInput(const QString& prompt, const QString& defaultText);
 
 // Answers from queues and records every question. An empty queue answers as
