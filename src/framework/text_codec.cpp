@@ -52,7 +52,11 @@ TextEncoding detectTextEncoding(const QByteArray& bytes) {
 
 QString decodeText(const QByteArray& bytes, TextEncoding encoding) {
   switch (encoding) {
-    case TextEncoding::Utf8Bom: return QString::fromUtf8(bytes.mid(3));
+    case TextEncoding::Utf8Bom: {
+      // The mark has been taken off already; a second one is content.
+      QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+      return decoder.decode(bytes.mid(3));
+    }
     case TextEncoding::Utf8: return QString::fromUtf8(bytes);
     case TextEncoding::Utf16LE:
     case TextEncoding::Utf16BE: {

@@ -142,3 +142,17 @@ TEST(DiagramFile, HeadRepairInsertsMissingSectionsWithoutReplacing) {
                                        "PRINTSETTINGS BEGIN;y;"}));
   EXPECT_FALSE(repairHead(titleMissing, makers));
 }
+
+TEST(DiagramFile, ByteOrderMarksInsideTheTextAreKept) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("x.tubx"));
+  for (const QByteArray& bytes : {QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx\r\n"), QByteArray("\xFF\xFE\xFF\xFEx\0\r\0\n\0", 10)}) {
+    ASSERT_TRUE(writeBytes(path, bytes));
+    DiagramText text;
+    QString error;
+    ASSERT_TRUE(readDiagramFile(path, text, error));
+    EXPECT_EQ(text.lines, QStringList({QStringLiteral("\uFEFFx")}));
+    ASSERT_TRUE(writeDiagramFile(path, text, error));
+    EXPECT_EQ(readBytes(path), bytes);
+  }
+}
