@@ -179,13 +179,14 @@ bool TDialogForm::event(QEvent* e) {
 
 bool TDialogForm::eventFilter(QObject* watched, QEvent* e) {
   if (watched == HeaderLabel || watched == Headerpanel) {
-    auto* m = static_cast<QMouseEvent*>(e);
     switch (e->type()) {
-      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonPress: {
+        const auto* m = static_cast<QMouseEvent*>(e);
         if (m->button() == Qt::LeftButton) HeaderLabelMouseDown(m->globalPosition().toPoint());
         return true;
+      }
       case QEvent::MouseMove:
-        HeaderLabelMouseMove(m->globalPosition().toPoint());
+        HeaderLabelMouseMove(static_cast<QMouseEvent*>(e)->globalPosition().toPoint());
         return true;
       case QEvent::MouseButtonRelease:
         HeaderLabelMouseUp();
