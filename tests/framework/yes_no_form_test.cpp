@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QKeySequence>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ TEST_F(YesNoForm, ReturnPressesTheDefaultButtonAndEscapeAnswersNo) {
   };
   for (const Case c : {Case{false, Qt::Key_Return, false}, Case{true, Qt::Key_Return, true},
                        Case{true, Qt::Key_Escape, false}, Case{false, Qt::Key_Enter, false}}) {
-    SCOPED_TRACE(QTest::toString(c.key));
+    SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
     TJaNeiForm form(QStringLiteral("Vil du lagre endringane?"), c.defaultAnswer, kCentre);
     form.show();
     QWidget* focused = form.focusWidget();
