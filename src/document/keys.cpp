@@ -51,8 +51,16 @@ ObjectKey objectKeyByName(QStringView upperName) {
   return ObjectKey::Unknown;
 }
 
+// The table lists the keys in the order of the enumeration, so a key's
+// record is found by its value.
+constexpr bool tableFollowsEnumeration() {
+  for (std::size_t i = 0; i < kKeys.size(); ++i)
+    if (kKeys[i].key != ObjectKey(i)) return false;
+  return kKeys.size() == std::size_t(ObjectKey::Unknown);
+}
+static_assert(tableFollowsEnumeration());
+
 const ObjectKeyInfo& objectKeyInfo(ObjectKey key) {
-  for (const ObjectKeyInfo& info : kKeys)
-    if (info.key == key) return info;
-  return kUnknown;
+  const auto i = std::size_t(key);
+  return i < kKeys.size() ? kKeys[i] : kUnknown;
 }

@@ -35,10 +35,6 @@ QString pipeData(const TPipeObject& obj, int gridUnit) {
   return obj.pipeNo;
 }
 
-bool vertical(const TPipeObject& obj) {
-  return obj.direction == Direction::Up || obj.direction == Direction::Down;
-}
-
 }  // namespace
 
 QStringList textModeNames() {
@@ -67,16 +63,18 @@ int labelShift(const TPipeObject& obj) {
   return (obj.textPosL - 4) * (obj.len / 8);
 }
 
+void useLabelFont(Walker& w) {
+  w.surface().setFontColor(w.obj.colorValue);
+  w.surface().setFontSize(w.baseFontSize());
+}
+
 void centredText(Walker& w, int x, int y, const QString& text, bool setFont) {
   Surface& s = w.surface();
-  if (setFont) {
-    s.setFontColor(w.obj.colorValue);
-    s.setFontSize(w.baseFontSize());
-  }
+  if (setFont) useLabelFont(w);
   if (text.isEmpty()) return;
   const int width = s.textWidth(text);
   const int shift = labelShift(w.obj);
-  if (vertical(w.obj)) w.rotatedTextOut(x, y + width / 2 + shift, text);
+  if (w.obj.vertical()) w.rotatedTextOut(x, y + width / 2 + shift, text);
   else w.textOut(x + shift - width / 2, y, text);
 }
 
@@ -84,7 +82,7 @@ void centredLabel(Walker& w, int x, int y, bool setFont) { centredText(w, x, y, 
 
 void plainLabel(Walker& w, int x, int y) {
   if (w.obj.text.isEmpty()) return;
-  if (vertical(w.obj)) w.rotatedTextOut(x, y, w.obj.text);
+  if (w.obj.vertical()) w.rotatedTextOut(x, y, w.obj.text);
   else w.textOut(x, y, w.obj.text);
 }
 

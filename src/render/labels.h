@@ -18,6 +18,11 @@ QString labelText(int textMode, const TPipeObject& obj, int gridUnit);
 // Shift along the travel direction from TEXTPOS-L: (value - 4) * (LEN / 8).
 int labelShift(const TPipeObject& obj);
 
+// The label's font: the object's colour at the base size of the grid unit in
+// force. The walker sets it before a SCALE step changes the grid unit, so a
+// painter that measures its label at the scaled size sets it again first.
+void useLabelFont(Walker& w);
+
 // Centred label at (x, y): horizontal travel writes it centred on x, vertical
 // travel writes it rotated, reading upward, centred on y. With setFont the
 // font first takes the object's colour and the base size.

@@ -33,6 +33,8 @@ struct TPipeObject {
   bool drawnNormally = true;
   QString rawText;  // TEXT as written; `text` holds the label of the text mode
 
+  bool vertical() const { return isVertical(direction); }
+
   // Clears the keys that belong to one object only; the carried keys stay.
   void clearObjectKeys() {
     layer.clear();

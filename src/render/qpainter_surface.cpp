@@ -43,8 +43,9 @@ struct LaidOutText {
 
 class TextLayoutCache {
  public:
-  const LaidOutText& get(const QFont& font, const QFontMetrics& metrics, int dpi, const QString& text) {
-    const QString key = font.key() + QLatin1Char('\x1f') + QString::number(dpi) + QLatin1Char('\x1f') + text;
+  // fontKey names the font and the device resolution (see layoutKey_).
+  const LaidOutText& get(const QString& fontKey, const QFont& font, const QFontMetrics& metrics, const QString& text) {
+    const QString key = fontKey + text;
     auto it = entries_.find(key);
     if (it != entries_.end()) return *it;
     if (entries_.size() > 50000) entries_.clear();
@@ -79,7 +80,8 @@ QPainterSurface::QPainterSurface(QPainter& painter, bool printer)
     : painter_(painter),
       printer_(printer),
       font_(diagramFont(fontSize_, false)),
-      metrics_(font_, painter.device()) {
+      metrics_(font_, painter.device()),
+      layoutKey_(layoutKeyOf(font_)) {
   applyPen();
   applyBrush();
   painter_.setFont(font_);
@@ -92,7 +94,12 @@ void QPainterSurface::applyFont(int points, bool bold) {
   fontBold_ = bold;
   font_ = diagramFont(fontSize_, fontBold_);
   metrics_ = QFontMetrics(font_, painter_.device());
+  layoutKey_ = layoutKeyOf(font_);
   painter_.setFont(font_);
+}
+
+QString QPainterSurface::layoutKeyOf(const QFont& font) const {
+  return font.key() + QLatin1Char('\x1f') + QString::number(dpi()) + QLatin1Char('\x1f');
 }
 
 void QPainterSurface::applyPen() {
@@ -171,7 +178,7 @@ void QPainterSurface::fillRect(int x1, int y1, int x2, int y2) {
 // Draws text with its top-left corner at the painter's origin, on the brush
 // colour unless the brush is clear.
 void QPainterSurface::drawTextAt(const QString& text) {
-  const LaidOutText& laidOut = layoutCache().get(font_, metrics_, dpi(), text);
+  const LaidOutText& laidOut = layoutCache().get(layoutKey_, font_, metrics_, text);
   if (brushStyle_ != BrushStyle::Clear)
     painter_.fillRect(QRect(0, 0, laidOut.width, metrics_.height()), toQColor(brushColor_));
   const QPen saved = painter_.pen();
@@ -196,7 +203,7 @@ void QPainterSurface::rotatedTextOut(int x, int y, const QString& text) {
 }
 
 // Measured on the device itself: a printer's resolution differs from the screen's.
-int QPainterSurface::textWidth(const QString& text) const { return layoutCache().get(font_, metrics_, dpi(), text).width; }
+int QPainterSurface::textWidth(const QString& text) const { return layoutCache().get(layoutKey_, font_, metrics_, text).width; }
 int QPainterSurface::textHeight(const QString&) const { return metrics_.height(); }
 
 void QPainterSurface::stretchDraw(int x1, int y1, int x2, int y2, const QString& pictureFile) {

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPoint>
+#include <QString>
 
 #include "render/surface.h"
 
@@ -55,6 +56,7 @@ class QPainterSurface : public Surface {
   void applyFont(int points, bool bold);
   void drawTextAt(const QString& text);
   int dpi() const;
+  QString layoutKeyOf(const QFont& font) const;
 
   QPainter& painter_;
   bool printer_;
@@ -68,5 +70,6 @@ class QPainterSurface : public Surface {
   bool fontBold_ = false;
   QFont font_;
   QFontMetrics metrics_;
+  QString layoutKey_;  // the font and the device resolution, the prefix of laid-out text keys
   QPoint position_;
 };

@@ -9,6 +9,8 @@
 
 enum class Direction { Right = 1, Down = 2, Left = 3, Up = 4 };
 
+constexpr bool isVertical(Direction d) { return d == Direction::Up || d == Direction::Down; }
+
 class SymbolGrid {
  public:
   // Clears the grid and lays it out at (x, y) with grid unit g.

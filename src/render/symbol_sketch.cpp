@@ -11,8 +11,9 @@ Sketch::Sketch(Walker& w) : w_(w), g_(w.grid.unit()) {
   ev_ = w.grid.uv(0, 1) - origin_;
 }
 
-Sketch Sketch::standard(Walker& w) {
+Sketch Sketch::standard(Walker& w, bool flipAcross) {
   w.grid.orientStandard(w.obj.direction);
+  if (flipAcross) w.grid.flipAcross();
   return Sketch(w);
 }
 

@@ -30,8 +30,10 @@ struct At {
 
 class Sketch {
  public:
-  // Orients the freshly built grid by the object's direction, then sketches on it.
-  static Sketch standard(Walker& w);
+  // Orients the freshly built grid by the object's direction, turned over
+  // across the line of travel with flipAcross (v > 0 then lies on the other
+  // side), then sketches on it.
+  static Sketch standard(Walker& w, bool flipAcross = false);
   // Sketches on the grid as it is (screen axes when it has not been turned).
   static Sketch screen(Walker& w);
 
@@ -39,13 +41,9 @@ class Sketch {
   int px(double units) const;  // grid units to whole pixels
 
   void M(At p);
-  template <typename... Ps>
-  void L(At p, Ps... more) {
-    lineTo(p);
-    (lineTo(At(more)), ...);
-  }
-  // The template cannot deduce braced positions such as L({0, -2}, {0, 2});
-  // these overloads take them.
+  // Fixed numbers of positions, so that braced positions such as
+  // L({0, -2}, {0, 2}) need no type names.
+  void L(At a) { lineTo(a); }
   void L(At a, At b) { lineTo(a); lineTo(b); }
   void L(At a, At b, At c) { L(a, b); lineTo(c); }
   void L(At a, At b, At c, At d) { L(a, b, c); lineTo(d); }

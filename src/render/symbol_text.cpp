@@ -1,11 +1,10 @@
 #include "render/symbol_text.h"
 
-#include "render/label_width.h"
 #include "render/walker.h"
 
-void useLabelFont(Walker& w) {
-  w.surface().setFontColor(w.obj.colorValue);
-  w.surface().setFontSize(w.baseFontSize());
+int labelWidthUnits(const Surface& surface, const QString& text, int gridUnit) {
+  const int units = surface.textWidth(text) / gridUnit;
+  return units + (units & 1);
 }
 
 int labelWidthUnits(Walker& w) { return textUnits(w, w.obj.text); }

@@ -4,20 +4,19 @@
 
 #include <QString>
 
+#include "render/labels.h"
 #include "render/symbol_sketch.h"
 
-class Walker;
+class Surface;
 
-// The label's font: the object's colour at the base size of the grid unit in
-// force. The walker sets it before a SCALE step changes the grid unit, so a
-// painter that measures its label sets it again first.
-void useLabelFont(Walker& w);
+class Walker;
 
 // w: the label's width in the current font, in whole grid units, rounded up
 // to an even number so that half of it is still a whole grid unit.
 int labelWidthUnits(Walker& w);
 // The same for any text in the current font.
 int textUnits(Walker& w, const QString& text);
+int labelWidthUnits(const Surface& surface, const QString& text, int gridUnit);
 
 // Ht: the label's height in the current font, in pixels.
 int labelHeight(Walker& w);

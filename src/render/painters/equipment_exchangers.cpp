@@ -9,8 +9,6 @@
 
 namespace {
 
-bool vertical(Direction d) { return d == Direction::Up || d == Direction::Down; }
-
 // What an exchanger draws and records besides its outline, in the grid of the
 // run's direction: the standard grid for horizontal runs and screen axes for
 // vertical ones, where the exchanger stands beside the run.
@@ -26,7 +24,7 @@ struct ExchangerFigure {
 void paintExchangerFigure(Walker& w, int widen, const ExchangerFigure& right, const ExchangerFigure& down,
                           const ExchangerFigure& up) {
   const Direction d = w.obj.direction;
-  Sketch s = vertical(d) ? Sketch::screen(w) : Sketch::standard(w);
+  Sketch s = isVertical(d) ? Sketch::screen(w) : Sketch::standard(w);
   At a{0, -10}, b{6, 2}, boxA{0, -10}, boxB{6, 3};
   const ExchangerFigure* f = &right;
   if (d == Direction::Down) {
@@ -102,7 +100,7 @@ void paintExchanger2(Walker& w) {
 // them, and the pen stays where it came in.
 void paintHeatPump(Walker& w) {
   const int pen = w.obj.pen;
-  const bool upright = vertical(w.obj.direction);
+  const bool upright = isVertical(w.obj.direction);
   Sketch s = upright ? Sketch::screen(w) : Sketch::standard(w);
   Surface& surf = w.surface();
   roundRectangle(s, {0, -2}, {14, 2}, 4, 4);
@@ -158,7 +156,7 @@ void paintElBoiler(Walker& w) {
   roundRectangle(s, {dx, dy - 4}, {dx + 8, dy + 7}, 1, 1);
   heatingElement(s, mirror < 0 ? 0 : dx, dy, mirror);
   s.T({dx + 3, dy + 1}, QStringLiteral("EL"));
-  if (vertical(w.obj.direction)) s.C({dx + 8, dy + 1, pen, 0});
+  if (isVertical(w.obj.direction)) s.C({dx + 8, dy + 1, pen, 0});
   else s.C({dx + 4, dy + 7, 0, pen});
   s.point({dx, dy + 4});
   s.point({dx + 8, dy + 4});

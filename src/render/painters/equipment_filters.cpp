@@ -9,10 +9,6 @@
 
 namespace {
 
-bool vertical(const Walker& w) {
-  return w.obj.direction == Direction::Up || w.obj.direction == Direction::Down;
-}
-
 // A hatched rectangle. Afterwards the brush is clear and stays so for the
 // following symbols until one of them sets a brush style again.
 void hatchedBox(Walker& w, Sketch& s, BrushStyle hatch, At a, At b) {
@@ -107,7 +103,7 @@ void paintBandFilter(Walker& w) {
   const int pen = w.obj.pen;
   const int half = labelWidthUnits(w) / 2;
   Sketch screen = Sketch::screen(w);
-  const bool upright = vertical(w);
+  const bool upright = w.obj.vertical();
   Sketch s = upright ? screen : Sketch::standard(w);
   path(s, {{-1, 2}, {0, 3}, {6, -2}, {5, -3}, {-1, 2}});
   path(s, {{0, 2}, {6, -3}});

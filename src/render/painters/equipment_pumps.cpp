@@ -57,7 +57,7 @@ void paintPumpSump(Walker& w) {
   const int pen = w.obj.pen;
   const Direction d = w.obj.direction;
   w.grid.orientStandard(d);
-  if (d == Direction::Down || d == Direction::Up) {
+  if (isVertical(d)) {
     w.grid.shiftX(1);
     w.grid.shiftY(d == Direction::Down ? -1 : 1);
   }

@@ -2,13 +2,12 @@
 // compensator, flange, reducers, strainer and flow arrows. Each is drawn for
 // travel to the right on the symbol grid and hands the pen on at its far end.
 #include "render/painters.h"
+#include "render/labels.h"
 #include "render/painters/fittings_placement.h"
 #include "render/symbol_sketch.h"
 #include "render/walker.h"
 
 namespace {
-
-bool vertical(const TPipeObject& o) { return o.direction == Direction::Up || o.direction == Direction::Down; }
 
 QString directionName(Direction d) {
   switch (d) {
@@ -82,7 +81,7 @@ void paintArrowOnPipe(Walker& w, double tip, double back) {
 
 // A pipe slanting up as in an isometric drawing; mirrored it slants down.
 void paintIsoPipe(Walker& w) {
-  Sketch s = standardSketch(w, w.obj.mirrored);
+  Sketch s = Sketch::standard(w, w.obj.mirrored);
   s.M({0, 0});
   s.L({6, -3});
   s.exit({6, -3});
@@ -98,7 +97,7 @@ void paintBend(Walker& w) {
   // would bend away from the new direction; turn them back over so that the
   // run always leaves the bend the way it goes on.
   const bool mirrorGrid = o.direction == Direction::Left || o.direction == Direction::Down;
-  Sketch s = standardSketch(w, o.mirrored != mirrorGrid);
+  Sketch s = Sketch::standard(w, o.mirrored != mirrorGrid);
   s.A({-3, -6}, {3, 0}, {0, 0}, {3, -3});
   s.exit({3, -3});
   s.box({0, -3}, {3, 0});
@@ -108,7 +107,7 @@ void paintBend(Walker& w) {
 // A hose along the line. In a vertical run it is drawn lying across the
 // start and the pen stays where the hose begins.
 void paintHose(Walker& w) {
-  if (vertical(w.obj)) {
+  if (w.obj.vertical()) {
     Sketch s = Sketch::screen(w);
     hoseWaves(s, -1);
     s.exit({0, 0});
@@ -125,7 +124,7 @@ void paintHose(Walker& w) {
 // horizontal run and along it in a vertical one.
 void paintInletPipe(Walker& w) {
   const int pen = w.obj.pen;
-  if (vertical(w.obj)) {
+  if (w.obj.vertical()) {
     const double sign = w.obj.direction == Direction::Down ? 1 : -1;
     Sketch s = Sketch::screen(w);
     s.R({-1, 0}, {1, 8 * sign});
@@ -200,12 +199,10 @@ void paintShortReduction(Walker& w) { paintTaper(w, 3, {-2, 2, 1, -1}, {-1, 1, 2
 // In a downward run the leg goes to the other side.
 void paintStrainer(Walker& w) {
   const TPipeObject& o = w.obj;
-  Surface& surf = w.surface();
-  surf.setFontColor(o.colorValue);
-  surf.setFontSize(w.baseFontSize());
-  const int ht = surf.textHeight(o.text);
+  useLabelFont(w);
+  const int ht = w.surface().textHeight(o.text);
   Sketch screen = Sketch::screen(w);
-  Sketch s = standardSketch(w, o.direction == Direction::Down);
+  Sketch s = Sketch::standard(w, o.direction == Direction::Down);
   s.M({0, 0});
   s.L({6, 0});
   s.M({3, 0});

@@ -53,7 +53,7 @@ void paintInjector(Walker& w) {
 // horizontal pipe and its top beside a vertical one.
 void paintMeter(Walker& w) {
   const TPipeObject& o = w.obj;
-  Sketch s = standardSketch(w, o.mirrored);
+  Sketch s = Sketch::standard(w, o.mirrored);
   s.M({0, 0});
   s.L({6, 0});
   s.M({3, 0});
@@ -61,7 +61,7 @@ void paintMeter(Walker& w) {
   s.E({0, -10}, {6, -4});
   const QPoint centre = s.at({3, -7});
   gaugeFace(w, centre);
-  if (o.direction == Direction::Up || o.direction == Direction::Down)
+  if (o.vertical())
     w.addPoint(centre - QPoint(0, 3 * w.gridUnit()));
   else
     s.point({3, -10});

@@ -4,18 +4,11 @@
 
 #include "render/walker.h"
 
-Sketch standardSketch(Walker& w, bool flip) {
-  w.grid.orientStandard(w.obj.direction);
-  if (flip) w.grid.flipAcross();
-  return Sketch::screen(w);
-}
-
 void levelLabel(Walker& w, const LevelLabelPlaces& at) {
   const TPipeObject& o = w.obj;
   Surface& surf = w.surface();
   // The walker chose the font before a SCALE step changed the grid unit.
-  surf.setFontColor(o.colorValue);
-  surf.setFontSize(w.baseFontSize());
+  useLabelFont(w);
   if (o.text.isEmpty()) return;
   const int g = w.gridUnit();
   const auto px = [g](double units) { return int(units * g); };

@@ -1,5 +1,4 @@
-// What the fitting and meter painters share: a grid turned over across the
-// line of travel, and labels that stay level whatever the direction.
+// Labels of fittings and meters that stay level whatever the direction.
 #pragma once
 
 #include <QString>
@@ -7,10 +6,6 @@
 #include "render/symbol_sketch.h"
 
 class Walker;
-
-// The standard orientation for the object's direction, turned over across
-// the line of travel when `flip` is set, so that v > 0 lies on the other side.
-Sketch standardSketch(Walker& w, bool flip);
 
 // Where a level (never turned) label goes, in grid units from the start
 // along the screen axes. For horizontal travel the text is centred on the

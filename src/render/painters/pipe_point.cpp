@@ -25,10 +25,8 @@ void drawWhiteSpaceBand(Walker& w, Sketch& s) {
 void drawFlowAbove(Walker& w) {
   TPipeObject& o = w.obj;
   o.text = o.flow;
-  Surface& surf = w.surface();
-  surf.setFontColor(o.colorValue);
-  surf.setFontSize(w.baseFontSize());
-  const int d = surf.textHeight(o.text) + o.pen;
+  useLabelFont(w);
+  const int d = w.surface().textHeight(o.text) + o.pen;
   const int half = o.len / 2;
   switch (o.direction) {
     case Direction::Right: centredLabel(w, o.startX + half, o.startY - d, false); break;

@@ -4,17 +4,13 @@
 // flat boxes in every direction, with their own coordinates per direction.
 #include <algorithm>
 
-#include "render/label_width.h"
+#include "render/symbol_text.h"
 #include "render/labels.h"
 #include "render/painters.h"
 #include "render/symbol_sketch.h"
 #include "render/walker.h"
 
 namespace {
-
-bool vertical(const TPipeObject& o) { return o.direction == Direction::Up || o.direction == Direction::Down; }
-
-int labelWidthUnits(Walker& w) { return labelWidthUnits(w.surface(), w.obj.text, w.gridUnit()); }
 
 // The label written horizontally whatever the travel, centred on x with its
 // top at y; TEXTPOS-L still moves it along the travel.
@@ -23,7 +19,7 @@ void uprightCentredLabel(Walker& w, QPoint p) {
   if (text.isEmpty()) return;
   const int width = w.surface().textWidth(text);
   const int shift = labelShift(w.obj);
-  if (vertical(w.obj)) w.textOut(p.x() - width / 2, p.y() + shift, text);
+  if (w.obj.vertical()) w.textOut(p.x() - width / 2, p.y() + shift, text);
   else w.textOut(p.x() + shift - width / 2, p.y(), text);
 }
 
@@ -36,7 +32,7 @@ void paintSizedFigure(Walker& w, bool round) {
   const double h = s / 2;
   const auto outline = [round](Sketch& k, At a, At b) { round ? k.E(a, b) : k.R(a, b); };
 
-  if (!vertical(o)) {
+  if (!o.vertical()) {
     Sketch k = Sketch::standard(w);
     outline(k, {0, -h}, {s, h});
     k.C({h, 0, 0, -ht / 2});

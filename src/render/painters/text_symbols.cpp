@@ -3,7 +3,7 @@
 // whatever the text mode; the text line shows the label of the text mode.
 #include <algorithm>
 
-#include "render/label_width.h"
+#include "render/symbol_text.h"
 #include "render/labels.h"
 #include "render/painters.h"
 #include "render/symbol_sketch.h"

@@ -5,10 +5,6 @@
 
 namespace {
 
-bool upright(const Walker& w) {
-  return w.obj.direction == Direction::Up || w.obj.direction == Direction::Down;
-}
-
 // The pen two pixels wider for the thick strokes of a body, and back to the
 // width it had when the scope ends.
 class WiderPen {
@@ -153,7 +149,7 @@ void thirdPortWithMotor(Sketch& a) {
   a.point({3, 2});
   a.point({3, 0});
   Walker& w = a.walker();
-  if (w.obj.direction == Direction::Up || w.obj.direction == Direction::Down) w.addPoint(verticalMotorPoint(w));
+  if (w.obj.vertical()) w.addPoint(verticalMotorPoint(w));
   else a.point({3, 6});
   a.point({3, -3});
 }
@@ -197,7 +193,7 @@ void besideLabel(Sketch& s, bool mirrored) {
 void threeWayMotorLabel(Sketch& s, bool mirrored) {
   Walker& w = s.walker();
   const int ht = labelFontHeight(w), pen = w.obj.pen;
-  if (upright(w)) {
+  if (w.obj.vertical()) {
     if (mirrored) s.C({3, 5, 0, ht + pen}, false);
     else s.C({3, -7, 0, -ht - pen}, false);
   } else {
@@ -216,6 +212,6 @@ void paintValveMember(Walker& w, const ValveMember& member) {
   if (member.detail) member.detail(body);
   if (member.actuator) member.actuator(side);
   member.label(body, mirrored);
-  side.box({member.boxBehindUpright && upright(w) ? -1.0 : 0.0, double(-member.reach)}, {6, 3});
+  side.box({member.boxBehindUpright && w.obj.vertical() ? -1.0 : 0.0, double(-member.reach)}, {6, 3});
   body.exit({double(member.exitU), 0});
 }

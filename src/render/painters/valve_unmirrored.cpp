@@ -8,10 +8,6 @@
 
 namespace {
 
-bool upright(const Walker& w) {
-  return w.obj.direction == Direction::Up || w.obj.direction == Direction::Down;
-}
-
 // A bow tie four grid units long; the pen ends at its centre (2, 0).
 void shortBody(Sketch& s) {
   s.M({2, 0});
@@ -34,7 +30,7 @@ void paintBallValve(Walker& w) {
   // The brush stays clear afterwards, for the rest of this object and for
   // every later one until a symbol sets it again.
   surf.setBrushStyle(BrushStyle::Clear);
-  if (upright(w)) screen.C({1, w.obj.direction == Direction::Up ? -2.0 : 2.0});
+  if (w.obj.vertical()) screen.C({1, w.obj.direction == Direction::Up ? -2.0 : 2.0});
   else s.C({2, 1, 0, w.obj.pen});
   s.box({-1, -3}, {5, 3});
   s.exit({4, 0});
@@ -66,7 +62,7 @@ void paintFaucet(Walker& w) {
   s.L({3, -2});
   s.A({2, 0}, {6, 4}, {6, 2}, {4, 0});
   useLabelFont(w);
-  if (upright(w)) {
+  if (w.obj.vertical()) {
     const int halfHeight = labelHeight(w) / 2;
     screen.T({2, w.obj.direction == Direction::Up ? -2.0 : 2.0, 0, -halfHeight});
   } else {
