@@ -4,6 +4,8 @@ BUILD_TYPE ?= RelWithDebInfo
 PACKAGES = cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev \
            fonts-dejavu-core xvfb xauth
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+# ccache, when the machine has it, keeps rebuilds of unchanged files cheap.
+LAUNCHER := $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 QT_ENV = QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$${XDG_RUNTIME_DIR:-/tmp/rennograf-runtime-$$(id -u)}
 
 .PHONY: deps deps-clang configure build test run bench sanitize fuzz clean
@@ -18,7 +20,7 @@ deps:
 	fi
 
 configure: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DRENNOGRAF_BUILD_TESTS=ON -DRENNOGRAF_BUILD_BENCH=ON
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DRENNOGRAF_BUILD_TESTS=ON -DRENNOGRAF_BUILD_BENCH=ON $(LAUNCHER)
 
 build: configure
 	cmake --build $(BUILD)

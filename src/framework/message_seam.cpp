@@ -1,23 +1,8 @@
 #include "framework/message_seam.h"
 
-#include <QApplication>
-#include <QFileDialog>
-#include <QMessageBox>
 #include <QTextStream>
 
-#include "framework/input_form.h"
 #include "framework/input_prompt.h"
-#include "framework/yes_no_form.h"
-
-// Modal widgets need a QApplication and a platform a user can see; the
-// offscreen and minimal platforms would wait for an answer nobody can give.
-bool canShowModalWidgets() {
-  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
-  const QString platform = QGuiApplication::platformName();
-  return platform != QLatin1StringView("offscreen") && platform != QLatin1StringView("minimal");
-}
-
-namespace {
 
 void writeToConsole(const QString& caption, const QString& text) {
   QTextStream err(stderr);
@@ -25,47 +10,34 @@ void writeToConsole(const QString& caption, const QString& text) {
   err << text << Qt::endl;
 }
 
-class StandardMessageHandler : public MessageHandler {
+namespace {
+
+// Without a user there is nobody to answer: messages go to standard error and
+// every question gets the answer Return would give.
+class ConsoleMessageHandler : public MessageHandler {
  public:
-  void showMessage(const QString& caption, const QString& text) override {
-    if (!canShowModalWidgets()) return writeToConsole(caption, text);
-    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
-    box.exec();
-  }
+  void showMessage(const QString& caption, const QString& text) override { writeToConsole(caption, text); }
 
   bool askYesNo(const QString& question, bool defaultAnswer) override {
-    if (!canShowModalWidgets()) {
-      writeToConsole({}, question);
-      return defaultAnswer;
-    }
-    return askYesNoWithForm(question, defaultAnswer);
+    writeToConsole({}, question);
+    return defaultAnswer;
   }
 
   InputAnswer askInput(const QString& prompt, const QString& defaultText) override {
-    if (!canShowModalWidgets()) {
-      writeToConsole({}, prompt);
-      return {defaultText, true};
-    }
-    return askInputWithForm(prompt, defaultText);
+    writeToConsole({}, prompt);
+    return {defaultText, true};
   }
 
-  QString askOpenFileName(const FileQuestion& q) override {
-    if (!canShowModalWidgets()) return {};
-    return QFileDialog::getOpenFileName(nullptr, q.caption, q.folder, q.filter);
-  }
-
-  QString askSaveFileName(const FileQuestion& q) override {
-    if (!canShowModalWidgets()) return {};
-    return QFileDialog::getSaveFileName(nullptr, q.caption, q.folder, q.filter);
-  }
+  QString askOpenFileName(const FileQuestion&) override { return {}; }
+  QString askSaveFileName(const FileQuestion&) override { return {}; }
 };
 
-StandardMessageHandler standardHandler;
+ConsoleMessageHandler consoleHandler;
 MessageHandler* installed = nullptr;
 
 }  // namespace
 
-MessageHandler& messageHandler() { return installed ? *installed : standardHandler; }
+MessageHandler& messageHandler() { return installed ? *installed : consoleHandler; }
 
 MessageHandler* setMessageHandler(MessageHandler* handler) {
   MessageHandler* previous = installed;

@@ -33,18 +33,16 @@ class MessageHandler {
   virtual QString askSaveFileName(const FileQuestion& question) = 0;
 };
 
-// The handler in use; the default shows the suite's dialogs (the yes/no
-// question and the input line) and Qt's standard message box and file
-// dialogs, or writes to standard error and answers as Return would where no
-// widgets can be shown (no QApplication, or the offscreen platform).
+// The handler in use. The default writes to standard error and answers as
+// Return would; the editor installs the suite's dialogs (WidgetMessageHandler
+// in suite_ui).
 MessageHandler& messageHandler();
 // Installs a handler (not owned); nullptr returns to the default. Returns
 // the handler installed before (nullptr for the default).
 MessageHandler* setMessageHandler(MessageHandler* handler);
 
-// Whether a modal window can be shown and answered: a QApplication on a
-// platform a user can see.
-bool canShowModalWidgets();
+// "caption: text" on standard error, for programs and moments without a user.
+void writeToConsole(const QString& caption, const QString& text);
 
 // The calls the rest of the program makes.
 void ShowMessage(const QString& text, const QString& caption = {});

@@ -130,3 +130,7 @@ QString FixDosLetters(const QString& text) {
 QString FixAppleLetters(const QString& text) {
   return mapLetters(text, {{0x0081, u'Å'}, {0x00AE, u'Æ'}, {0x00AF, u'Ø'}, {0x00BE, u'æ'}, {0x00BF, u'ø'}, {0x0152, u'å'}});
 }
+
+QString conversionErrorMessage(const QString& value) {
+  return QStringLiteral("'%1' is not a valid integer value").arg(value);
+}

@@ -22,6 +22,10 @@ QString ReplaceFirst(const QString& text, const QString& oldText, const QString&
 // Not empty and only digits, "," and ".".
 bool IsNumber(const QString& text);
 
+// The conversion message for a value that is not a whole number, as the
+// drawing pass and the number prompts show it.
+QString conversionErrorMessage(const QString& value);
+
 // Right-aligned in `width` with `decimals` decimals and "." as the decimal
 // point. Width and decimals both 0 give the shortest form ("2.5", "3");
 // width 100 gives the number without leading blanks.

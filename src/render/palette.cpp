@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "document/catalogue.h"
+#include "render/painter_table.h"
 #include "render/walker.h"
 
 namespace {
@@ -138,7 +139,7 @@ void drawSample(Walker& w, int slot, const PaletteSlot& sample, QPoint start,
 const std::array<PaletteSlot, kPaletteSlotCount>& paletteSlots() { return kSlots; }
 
 void drawPalette(Walker& w) {
-  drawPalette(w, [](Walker& walker) { catalogueEntry(walker.obj.typeNumber).painter(walker); });
+  drawPalette(w, [](Walker& walker) { painterOf(walker.obj.typeNumber)(walker); });
 }
 
 void drawPalette(Walker& w, const std::function<void(Walker&)>& paintSample) {

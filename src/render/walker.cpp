@@ -4,10 +4,12 @@
 #include <cstdint>
 
 #include "document/catalogue.h"
+#include "framework/text_helpers.h"
 #include "document/keys.h"
 #include "document/number.h"
 #include "document/object_line.h"
 #include "render/labels.h"
+#include "render/painter_table.h"
 
 const char* const kSetPointMissingMessage =
     "Settpunkt er ikkje laga. Det må vere før du hentar posisjonen. Sett eit nytt punkt eller x og "
@@ -31,10 +33,6 @@ int divideRoundHalfEven(std::int64_t n, std::int64_t d) {
 }
 
 }  // namespace
-
-QString conversionErrorMessage(const QString& value) {
-  return QStringLiteral("'%1' is not a valid integer value").arg(value);
-}
 
 int scaledGridUnit(int g, int s) {
   std::int64_t r = g;
@@ -219,7 +217,6 @@ bool Walker::drawObject(const ObjectListSource& list, const QString& line) {
   if (!keyword) return true;
   const int t = typeNumberOf(*keyword);
   if (t >= 0) {
-    const CatalogueEntry& entry = catalogueEntry(t);
     if (!prepareObject(list, line)) return false;
     surface().setFontColor(obj.colorValue);
     surface().setFontSize(baseFontSize());
@@ -231,7 +228,7 @@ bool Walker::drawObject(const ObjectListSource& list, const QString& line) {
       ctx.gridUnit = scaledGridUnit(savedGrid, obj.scale);
       grid.build(obj.startX, obj.startY, ctx.gridUnit);
     }
-    entry.painter(*this);
+    painterOf(obj.typeNumber)(*this);
     // The selected object's last point is its exit, the next point recorded;
     // counted this way it also holds for a TUB drawn downwards, which records
     // one point fewer than its catalogue entry.

@@ -192,7 +192,4 @@ void DrawDiagram(const ObjectListSource& list, bool paletteMode);
 // The grid unit for a symbol with SCALE s drawn at grid unit g.
 int scaledGridUnit(int g, int s);
 
-// The conversion message for a value that is not a whole number.
-QString conversionErrorMessage(const QString& value);
-
 extern const char* const kSetPointMissingMessage;

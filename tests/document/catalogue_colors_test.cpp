@@ -7,6 +7,7 @@
 #include "document/catalogue.h"
 #include "document/colors.h"
 #include "document/number.h"
+#include "render/painter_table.h"
 
 TEST(Catalogue, KeywordsMapToTypeNumbersExactly) {
   EXPECT_EQ(typeNumberOf(u"PIPE"), 0);
@@ -24,7 +25,7 @@ TEST(Catalogue, SharedCodesAndPaintersStayWithTheirTypes) {
   for (const char16_t* k : {u"VALVE", u"BALLVALVE", u"STRAINER", u"GLOBEVALVE", u"GATEVALVE", u"BUTTERFLYVALVE",
                             u"PINCHVALVE"})
     EXPECT_EQ(componentCodeOf(typeNumberOf(k)), QStringLiteral("SM"));
-  EXPECT_EQ(catalogueEntry(typeNumberOf(u"FAUCET")).painter, catalogueEntry(typeNumberOf(u"DOUBLEFAUCET")).painter);
+  EXPECT_EQ(painterOf(typeNumberOf(u"FAUCET")), painterOf(typeNumberOf(u"DOUBLEFAUCET")));
   EXPECT_EQ(catalogueEntry(typeNumberOf(u"FISHTANK")).points, 9);
   EXPECT_EQ(catalogueEntry(typeNumberOf(u"TUB")).points, 2);
 }

@@ -1,10 +1,10 @@
-#include "framework/header_image.h"
+#include "suite_ui/header_image.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 
-#include "framework/dialog_palette.h"
+#include "suite_ui/dialog_palette.h"
 
 HeaderImage::HeaderImage(Kind kind, int size, QWidget* parent) : QAbstractButton(parent), kind_(kind) {
   setFixedSize(size, size);

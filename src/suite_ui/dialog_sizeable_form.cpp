@@ -1,13 +1,13 @@
-#include "framework/dialog_sizeable_form.h"
+#include "suite_ui/dialog_sizeable_form.h"
 
 #include <QBoxLayout>
 #include <QMouseEvent>
 #include <QShowEvent>
 
-#include "framework/dialog_palette.h"
+#include "suite_ui/dialog_palette.h"
 #include "framework/keyboard_state.h"
-#include "framework/place_window.h"
-#include "framework/select_window_form.h"
+#include "suite_ui/place_window.h"
+#include "suite_ui/select_window_form.h"
 #include "framework/settings_store.h"
 
 namespace {

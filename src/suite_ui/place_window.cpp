@@ -1,4 +1,4 @@
-#include "framework/place_window.h"
+#include "suite_ui/place_window.h"
 
 #include <QWidget>
 

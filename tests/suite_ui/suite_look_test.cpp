@@ -13,12 +13,13 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
-#include "framework/dialog_sizeable_form.h"
-#include "framework/input_form.h"
-#include "framework/select_window_form.h"
+#include "suite_ui/dialog_sizeable_form.h"
+#include "suite_ui/input_form.h"
+#include "suite_ui/select_window_form.h"
 #include "framework/settings_store.h"
-#include "framework/yes_no_form.h"
-#include "framework_sandbox.h"
+#include "suite_ui/yes_no_form.h"
+#include "suite_ui/widget_message_handler.h"
+#include "framework/framework_sandbox.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "framework/desktop_bounds.h"
-#include "framework/dialog_form.h"
-#include "framework/dialog_sizeable_form.h"
+#include "suite_ui/dialog_form.h"
+#include "suite_ui/dialog_sizeable_form.h"
 #include "framework/settings_store.h"
-#include "framework_sandbox.h"
+#include "framework/framework_sandbox.h"
 
 namespace {
 

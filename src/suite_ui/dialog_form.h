@@ -12,7 +12,7 @@
 #include <QProgressBar>
 #include <QWidget>
 
-#include "framework/header_image.h"
+#include "suite_ui/header_image.h"
 #include "framework/window_placement.h"
 
 class QBoxLayout;

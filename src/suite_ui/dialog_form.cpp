@@ -1,4 +1,4 @@
-#include "framework/dialog_form.h"
+#include "suite_ui/dialog_form.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <QPinchGesture>
 
-#include "framework/dialog_palette.h"
+#include "suite_ui/dialog_palette.h"
 #include "framework/keyboard_state.h"
 #include "framework/settings_store.h"
 

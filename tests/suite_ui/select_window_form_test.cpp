@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "framework/desktop_bounds.h"
-#include "framework/select_window_form.h"
+#include "suite_ui/select_window_form.h"
 #include "framework/settings_store.h"
-#include "framework_sandbox.h"
+#include "framework/framework_sandbox.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "framework/window_frame_list.h"
+#include "suite_ui/window_frame_list.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QGridLayout>
 
-#include "framework/dialog_palette.h"
-#include "framework/place_window.h"
+#include "suite_ui/dialog_palette.h"
+#include "suite_ui/place_window.h"
 #include "framework/settings_store.h"
 #include "framework/window_placement.h"
 

@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <QPushButton>
 
-#include "framework/window_frame_list.h"
+#include "suite_ui/window_frame_list.h"
 
 // The picker's place beside a window: right edges together and tops
 // together, unless the picker would then reach below `screenBottom`, in

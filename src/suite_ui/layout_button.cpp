@@ -1,9 +1,9 @@
-#include "framework/layout_button.h"
+#include "suite_ui/layout_button.h"
 
 #include <QPainter>
 
-#include "framework/dialog_palette.h"
-#include "framework/place_window.h"
+#include "suite_ui/dialog_palette.h"
+#include "suite_ui/place_window.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "framework/yes_no_form.h"
+#include "suite_ui/yes_no_form.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QShowEvent>
 
 #include "framework/desktop_bounds.h"
-#include "framework/dialog_palette.h"
+#include "suite_ui/dialog_palette.h"
 
 namespace {
 

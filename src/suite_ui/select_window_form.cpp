@@ -1,9 +1,10 @@
-#include "framework/select_window_form.h"
+#include "suite_ui/select_window_form.h"
+#include "suite_ui/widget_message_handler.h"
 
 #include <QBoxLayout>
 #include <QShowEvent>
 
-#include "framework/dialog_palette.h"
+#include "suite_ui/dialog_palette.h"
 #include "framework/message_seam.h"
 #include "framework/window_placement.h"
 

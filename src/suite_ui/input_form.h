@@ -7,7 +7,7 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include "framework/dialog_form.h"
+#include "suite_ui/dialog_form.h"
 #include "framework/message_seam.h"
 
 class TInputForm : public TDialogForm {

@@ -5,7 +5,7 @@
 // configuration ("WinFrame..." keys), and F11 to fill the work area.
 #pragma once
 
-#include "framework/dialog_form.h"
+#include "suite_ui/dialog_form.h"
 
 class TDialogSizeableForm : public TDialogForm {
   Q_OBJECT

@@ -1,4 +1,4 @@
-#include "framework/input_form.h"
+#include "suite_ui/input_form.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -9,7 +9,7 @@
 #include <QShowEvent>
 #include <algorithm>
 
-#include "framework/dialog_palette.h"
+#include "suite_ui/dialog_palette.h"
 #include "framework/input_history.h"
 #include "framework/input_prompt.h"
 

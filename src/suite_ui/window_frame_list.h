@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "framework/header_image.h"
-#include "framework/layout_button.h"
+#include "suite_ui/header_image.h"
+#include "suite_ui/layout_button.h"
 
 inline constexpr int kMonitorButtons = 4;
 

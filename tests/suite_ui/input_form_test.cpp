@@ -4,11 +4,11 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "framework/input_form.h"
+#include "suite_ui/input_form.h"
 #include "framework/input_history.h"
 #include "framework/input_prompt.h"
 #include "framework/settings_store.h"
-#include "framework_sandbox.h"
+#include "framework/framework_sandbox.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/desktop_bounds.h"
-#include "framework/yes_no_form.h"
-#include "framework_sandbox.h"
+#include "suite_ui/yes_no_form.h"
+#include "framework/framework_sandbox.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "framework/dialog_palette.h"
+#include "suite_ui/dialog_palette.h"
 
 #include <QWidget>
 #include <array>

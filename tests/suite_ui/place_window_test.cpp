@@ -1,8 +1,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "framework/place_window.h"
-#include "framework_sandbox.h"
+#include "suite_ui/place_window.h"
+#include "framework/framework_sandbox.h"
 
 namespace {
 
