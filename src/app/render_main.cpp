@@ -14,11 +14,14 @@
 #include "framework/startup.h"
 #include "output/diagram_picture.h"
 #include "render/palette.h"
+#include "render/pass_scope.h"
 #include "render/recording_surface.h"
 #include "render/trace_json.h"
 #include "render/walker.h"
 
 namespace {
+
+constexpr int kDrawnWithErrors = 3;
 
 int fail(int code, const QString& message) {
   QTextStream(stderr) << message << Qt::endl;
@@ -119,22 +122,24 @@ int main(int argc, char* argv[]) {
   walker.ctx.showPos = o.showPos;
   walker.ctx.showXY = o.showXY;
 
+  bool drawnWithErrors = false;
   if (!o.output.isEmpty()) {
     QString error;
     if (!writeDiagramPicture(walker, list, o.palette, o.output, error)) return fail(1, error);
-    // The picture is written either way; what the pass reported is passed on.
+    // The picture is written either way; what the pass reported is passed on,
+    // and a batch job must notice that the drawing stopped early.
     QTextStream err(stderr);
     for (const QString& message : walker.passMessages()) err << message << Qt::endl;
     if (!walker.passError().isEmpty()) err << walker.passError() << Qt::endl;
+    drawnWithErrors = !walker.passError().isEmpty();
   }
   if (o.trace) {
     RecordingSurface recorder;
-    walker.ctx.surface = &recorder;
+    ScopedPass pass(walker, recorder);
     walker.DrawDiagram(list, o.palette);
-    walker.ctx.surface = nullptr;
     const QByteArray json = traceJson(walker, recorder, o.selected >= 0);
     std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
     std::fputc('\n', stdout);
   }
-  return 0;
+  return drawnWithErrors ? kDrawnWithErrors : 0;
 }

@@ -10,8 +10,6 @@
 
 namespace {
 
-bool modifiedFlag = false;
-
 // Why a file cannot be read, in the user's language where the cause is plain.
 QString readProblem(const QString& path, const QFile& file) {
   const QFileInfo info(path);
@@ -30,9 +28,6 @@ QString writeProblem(const QString& path, const QSaveFile& file) {
 }
 
 }  // namespace
-
-bool documentModified() { return modifiedFlag; }
-void setDocumentModified(bool modified) { modifiedFlag = modified; }
 
 bool readDiagramFile(const QString& path, DiagramText& out, QString& error) {
   QFile file(path);
@@ -96,6 +91,5 @@ bool saveDiagramDocument(const QString& path, DiagramText& text, const HeadLineM
   if (makers.printSettings) saved.lines[2] = makers.printSettings();
   if (!writeDiagramFile(path, saved, error)) return false;
   text = saved;
-  setDocumentModified(false);
   return true;
 }

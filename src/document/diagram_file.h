@@ -34,11 +34,8 @@ bool repairHead(QStringList& lines, const HeadLineMakers& makers);
 // Saves a document: the head is repaired and its section lines rewritten from
 // the makers (the information line only with rewriteInformation; saving under
 // a new name keeps the one the document has), then every line is written.
-// Only a written file takes the new head into `text` and clears the modified
-// flag; a failed save changes neither and leaves the old file as it was.
+// Only a written file takes the new head into `text`; a failed save leaves
+// `text` and the old file as they were. The modified flag belongs to the
+// document's owner, who clears it when this reports success.
 bool saveDiagramDocument(const QString& path, DiagramText& text, const HeadLineMakers& makers,
                          bool rewriteInformation, QString& error);
-
-// The document's modified flag: changes not yet saved.
-bool documentModified();
-void setDocumentModified(bool modified);

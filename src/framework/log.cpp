@@ -6,15 +6,9 @@
 #include <QSaveFile>
 #include <optional>
 
-#include "framework/configuration.h"
 #include "framework/date_text.h"
-#include "framework/folders.h"
-#include "framework/platform.h"
-#include "framework/settings_store.h"
-#include "framework/shell_open.h"
 #include "framework/startup_trace.h"
 #include "framework/text_codec.h"
-#include "framework/text_files.h"
 
 namespace {
 
@@ -22,6 +16,7 @@ struct LogState {
   std::optional<QStringList> lines;  // exists from start to end of the run
   bool on = false;
   bool verbose = false;
+  bool readOnly = false;
   QString fileName;
   TextEncoding encoding = TextEncoding::Windows1252;  // the log file's, kept when it is rewritten
 };
@@ -39,20 +34,29 @@ void loadLogFile() {
   *state().lines = splitTextLines(decodeText(file.readAll(), &state().encoding));
 }
 
+bool writeLogFile(const QStringList& lines) {
+  const QByteArray bytes = encodeText(joinTextLines(lines), state().encoding, &state().encoding);
+  QSaveFile file(LogFileName());
+  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
+  file.cancelWriting();
+  return false;
+}
+
 }  // namespace
 
-void startLog() {
+void startLog(const LogSetup& setup) {
   state().lines = QStringList();
-  state().on = ReadSettingBool(QStringLiteral("LogToFile"));
-  if (frameworkReadOnly()) return;
-  if (ReadSettingBool(QStringLiteral("ClearLogFileOnStartup"))) ClearLog();
+  state().on = setup.on;
+  state().readOnly = setup.readOnly;
+  state().fileName = setup.fileName;
+  if (setup.readOnly) return;
   if (QFileInfo::exists(LogFileName())) loadLogFile();
 }
 
 void finishLog() {
   if (state().on && state().lines) {
     WriteLog(startupTrace());
-    if (!frameworkReadOnly()) SaveLog();
+    if (!state().readOnly) SaveLog();
   }
   state().lines.reset();
 }
@@ -63,43 +67,18 @@ int WriteLog(const QString& text) {
   return 0;
 }
 
-void ClearLog() {
-  const QString line = localeDateTimeText() + QStringLiteral(" LOGGFIL TØMT (TextFile.ClearLog).");
-  state().lines = QStringList{line};
+void replaceLogLines(const QStringList& lines) {
+  state().lines = lines;
   state().encoding = TextEncoding::Windows1252;
-  TextFile file;
-  if (CreateText(file, LogFileName()) != 0) return;
-  WriteTextLine(file, line);
-  CloseText(file);
 }
 
 // A log file that cannot be written is not reported: the run's lines are
 // lost, and the old file stays as it was.
 void SaveLog() {
-  if (!state().lines) return;
-  const QByteArray bytes = encodeText(joinTextLines(*state().lines), state().encoding, &state().encoding);
-  QSaveFile file(LogFileName());
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) file.cancelWriting();
+  if (state().lines) writeLogFile(*state().lines);
 }
 
-QString LogFileName() {
-  QString& name = state().fileName;
-  if (name.isEmpty())
-    name = GetFolder(QStringLiteral("log")) + QFileInfo(platform::programPath()).completeBaseName() +
-           QLatin1StringView(".log");
-  return name;
-}
-
-void ShowLog() {
-  WriteLog(startupTrace());
-  SaveLog();
-  RecordRecentFile(QStringLiteral("log"), LogFileName());
-  const QString viewer = platform::workingFolder() + QLatin1StringView("/kronoskop.exe");
-  if (QFileInfo(viewer).isFile())
-    ShellOpen(QDir::toNativeSeparators(viewer), QLatin1Char('"') + LogFileName() + QLatin1Char('"'), QString());
-  else
-    ShellOpen(LogFileName());
-}
+QString LogFileName() { return state().fileName; }
 
 bool logSwitch() { return state().on; }
 void setLogSwitch(bool on) { state().on = on; }

@@ -1,12 +1,14 @@
 #include "framework/startup.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "framework/basic_helpers.h"
 #include "framework/configuration.h"
 #include "framework/desktop_bounds.h"
 #include "framework/folders.h"
 #include "framework/log.h"
+#include "framework/log_commands.h"
 #include "framework/platform.h"
 #include "framework/settings_store.h"
 #include "framework/temporary_files.h"
@@ -40,6 +42,20 @@ CommandLineSwitches parseCommandLine(const QStringList& arguments) {
   return s;
 }
 
+namespace {
+
+// The log's file and switches, read from the configuration just opened.
+LogSetup logSetup() {
+  LogSetup setup;
+  setup.fileName = GetFolder(QStringLiteral("log")) + QFileInfo(platform::programPath()).completeBaseName() +
+                   QLatin1StringView(".log");
+  setup.on = ReadSettingBool(QStringLiteral("LogToFile"));
+  setup.readOnly = frameworkReadOnly();
+  return setup;
+}
+
+}  // namespace
+
 void startFramework(const QStringList& arguments, RunMode mode) {
   initBasicHelpers();
   setFrameworkReadOnly(mode == RunMode::ReadOnly);
@@ -51,7 +67,8 @@ void startFramework(const QStringList& arguments, RunMode mode) {
   locateConfiguration();
   appendStartupMark(QStringLiteral(" zq_reg_Stop: "));
 
-  startLog();
+  startLog(logSetup());
+  if (!frameworkReadOnly() && ReadSettingBool(QStringLiteral("ClearLogFileOnStartup"))) ClearLog();
   const bool forcedVerbose = switches.debug || switches.install;
   setVerboseLogging(forcedVerbose || ReadSettingBool(QStringLiteral("VerboseLogging")));
   logStart();

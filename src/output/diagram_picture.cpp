@@ -10,6 +10,7 @@
 #include <QSvgGenerator>
 
 #include "render/drawn_bounds.h"
+#include "render/pass_scope.h"
 #include "render/qpainter_surface.h"
 #include "render/recording_surface.h"
 #include "render/walker.h"
@@ -21,10 +22,10 @@ constexpr qint64 kMaxPixels = 400'000'000;
 
 QRect pictureArea(Walker& walker, const ObjectListSource& list, bool paletteMode) {
   RecordingSurface recorder;
-  Surface* saved = walker.ctx.surface;
-  walker.ctx.surface = &recorder;
-  walker.DrawDiagram(list, paletteMode);
-  walker.ctx.surface = saved;
+  {
+    ScopedPass pass(walker, recorder);
+    walker.DrawDiagram(list, paletteMode);
+  }
   QRect area = drawnBounds(recorder.ops());
   for (const RecordedHitBox& b : walker.passHitBoxes()) {
     const QRect box = QRect(b.box.min, b.box.max);
@@ -39,10 +40,8 @@ void drawOn(QPainter& painter, Walker& walker, const ObjectListSource& list, boo
   painter.fillRect(QRect(QPoint(0, 0), area.size()), Qt::white);
   painter.translate(-area.topLeft());
   QPainterSurface surface(painter);
-  Surface* saved = walker.ctx.surface;
-  walker.ctx.surface = &surface;
+  ScopedPass pass(walker, surface);
   walker.DrawDiagram(list, paletteMode);
-  walker.ctx.surface = saved;
 }
 
 }  // namespace

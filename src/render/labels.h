@@ -1,22 +1,12 @@
-// Labels: what an object's label says in each text mode, and the shared
-// placements (centred, plain, beside a pipe) the painters call.
+// Label placement: the shared placements (centred, plain, beside a pipe)
+// the painters call. What a label says is in label_text.h.
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
-struct TPipeObject;
+#include "render/label_text.h"
+
 class Walker;
-
-// Names of the nine text modes, in the order of the editor's list.
-QStringList textModeNames();
-
-// The label of the current object for the text mode; obj.text is still the
-// raw TEXT and obj.typeNumber is set.
-QString labelText(int textMode, const TPipeObject& obj, int gridUnit);
-
-// Shift along the travel direction from TEXTPOS-L: (value - 4) * (LEN / 8).
-int labelShift(const TPipeObject& obj);
 
 // The label's font: the object's colour at the base size of the grid unit in
 // force. The walker sets it before a SCALE step changes the grid unit, so a

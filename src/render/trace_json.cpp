@@ -58,6 +58,7 @@ QByteArray traceJson(const Walker& walker, const RecordingSurface& surface, bool
   QJsonObject root;
   root["grid"] = walker.ctx.gridUnit;
   root["error"] = walker.passError().isEmpty() ? QJsonValue() : QJsonValue(walker.passError());
+  root["errorLine"] = walker.passErrorLine() < 0 ? QJsonValue() : QJsonValue(walker.passErrorLine());
   root["messages"] = QJsonArray::fromStringList(walker.passMessages());
 
   QJsonArray points;

@@ -8,7 +8,7 @@
 #include "document/keys.h"
 #include "document/number.h"
 #include "document/object_line.h"
-#include "render/labels.h"
+#include "render/label_text.h"
 #include "render/painter_table.h"
 
 const char* const kSetPointMissingMessage =
@@ -54,7 +54,20 @@ Walker& theWalker() {
   return walker;
 }
 
-void DrawDiagram(const ObjectListSource& list, bool paletteMode) { theWalker().DrawDiagram(list, paletteMode); }
+int hitLineAt(const Walker& walker, QPoint p, int lineCount) {
+  int found = -1;
+  for (const RecordedHitBox& b : walker.passHitBoxes()) {
+    if (b.line >= lineCount || (found >= 0 && b.line >= found)) continue;
+    if (p.x() >= b.box.min.x() && p.x() <= b.box.max.x() && p.y() >= b.box.min.y() && p.y() <= b.box.max.y())
+      found = b.line;
+  }
+  return found;
+}
+
+LinePointFigures Walker::linePoints(int line) const {
+  if (line < 0 || line >= int(linePoints_.size())) return {};
+  return linePoints_[std::size_t(line)];
+}
 
 QPoint Walker::point(int n) const {
   if (n < 0 || n >= int(points_.size())) return {0, 0};
@@ -135,10 +148,7 @@ void Walker::rotatedTextOut(int x, int y, const QString& text) {
   surface().rotatedTextOut(x - originShiftX(), y - originShiftY(), text);
 }
 
-void Walker::message(const QString& text) {
-  passMessages_.append(text);
-  if (showMessage) showMessage(text);
-}
+void Walker::message(const QString& text) { passMessages_.append(text); }
 
 void Walker::resetForPass() {
   pointCount_ = 0;
@@ -169,6 +179,7 @@ void Walker::DrawDiagram(const ObjectListSource& list, bool paletteMode) {
   if (busy_) return;
   busy_ = true;
   passError_.clear();
+  passErrorLine_ = -1;
   passMessages_.clear();
   passHitBoxes_.clear();
   passGridUnit_ = ctx.gridUnit;
@@ -185,10 +196,14 @@ void Walker::DrawDiagram(const ObjectListSource& list, bool paletteMode) {
   }
 
   lineCount_ = list.lineCount();
+  linePoints_.assign(std::size_t(lineCount_), LinePointFigures{});
   for (lineIndex_ = 0; lineIndex_ < lineCount_; ++lineIndex_) {
     const QString line = list.line(lineIndex_);
     if (!line.contains(QLatin1StringView("OBJECT BEGIN;"))) continue;
-    if (!drawObject(list, line)) {
+    const int firstPoint = pointCount_;
+    const bool drawn = drawObject(list, line);
+    linePoints_[std::size_t(lineIndex_)] = {firstPoint, pointCount_ - firstPoint};
+    if (!drawn) {
       // A bad number ends the pass; the next pass starts afresh.
       ctx.gridUnit = passGridUnit_;
       published_ = pointCount_;
@@ -266,7 +281,7 @@ bool Walker::readNumber(const QString& value, int& out) {
   const auto n = parseWholeNumber(value);
   if (!n) {
     passError_ = conversionErrorMessage(value);
-    if (showMessage) showMessage(passError_);
+    passErrorLine_ = lineIndex_;
     return false;
   }
   out = *n;

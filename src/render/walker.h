@@ -3,8 +3,11 @@
 // painter draw it on the symbol grid, and leaves the point table, the hit
 // boxes and the selected object's facts for the editor.
 //
-// There is one walker for the program (module state), reached through
-// theWalker(); tests may make their own.
+// Whoever runs a pass owns the walker it runs on: the editor's canvas, its
+// palette and its printer each have their own, and a shared walker is only
+// lent for one pass through a ScopedPass (pass_scope.h), which restores it on
+// every exit. A pass never talks to the user: it collects its messages
+// (passMessages, passError) for the caller to show afterwards.
 #pragma once
 
 #include <QPoint>
@@ -57,6 +60,14 @@ struct RecordedHitBox {
   HitBox box;
 };
 
+// What one line recorded in a pass: the number of its first point and how
+// many points it recorded (0 for a line that draws nothing; an object of an
+// unknown type records its start).
+struct LinePointFigures {
+  int first = 0;
+  int count = 0;
+};
+
 struct SelectedObject {
   int line = -1;
   int firstPoint = 0;
@@ -84,9 +95,6 @@ class Walker {
   // Drawing context, set before a pass.
   DrawingContext ctx;
   PassHooks hooks;
-  // Shows a message to the user (the set-point message, conversion errors);
-  // every message is also kept in passMessages.
-  std::function<void(const QString&)> showMessage;
 
   // Current object and its grid, for the painters.
   TPipeObject obj;
@@ -101,7 +109,12 @@ class Walker {
   const std::vector<RecordedHitBox>& passHitBoxes() const { return passHitBoxes_; }
   const SelectedObject& selected() const { return selected_; }
   const XrefTable& xrefs() const { return xrefs_; }
+  // The conversion message of a pass that stopped on a bad number, and the
+  // line it stopped on (-1 when the pass ran to its end).
   const QString& passError() const { return passError_; }
+  int passErrorLine() const { return passErrorLine_; }
+  // Point figures of each line of the last pass ({0, 0} beyond its lines).
+  LinePointFigures linePoints(int line) const;
   const QStringList& passMessages() const { return passMessages_; }
   bool busy() const { return busy_; }
 
@@ -181,13 +194,17 @@ class Walker {
   SelectedObject selected_;
   XrefTable xrefs_;
   QString passError_;
+  int passErrorLine_ = -1;
   QStringList passMessages_;
+  std::vector<LinePointFigures> linePoints_;
 };
 
+// The program's walker; only a program's main reaches it and lends it on.
 Walker& theWalker();
 
-// Runs one pass of the program's walker.
-void DrawDiagram(const ObjectListSource& list, bool paletteMode);
+// The line of the lowest index among the pass's hit boxes that contains p
+// (both corners inclusive), counting only lines below lineCount; -1 for none.
+int hitLineAt(const Walker& walker, QPoint p, int lineCount);
 
 // The grid unit for a symbol with SCALE s drawn at grid unit g.
 int scaledGridUnit(int g, int s);

@@ -88,7 +88,16 @@ TEST(RenderCommand, BadNumberStillPrintsTheTrace) {
   EXPECT_EQ(r.exitCode, 0);
   const QJsonObject json = QJsonDocument::fromJson(r.out).object();
   EXPECT_EQ(json["error"].toString(), QStringLiteral("'4x' is not a valid integer value"));
+  EXPECT_EQ(json["errorLine"].toInt(), 1);
   EXPECT_EQ(json["points"].toArray().size(), 1);
+
+  // A picture is still written, the message goes to standard error, and the
+  // exit status tells a batch job that the drawing stopped early.
+  const QString png = dir.filePath(QStringLiteral("delvis.png"));
+  const RenderRun picture = render({file, "-o", png});
+  EXPECT_EQ(picture.exitCode, 3);
+  EXPECT_TRUE(QFile::exists(png));
+  EXPECT_TRUE(picture.err.contains("'4x' is not a valid integer value"));
 }
 
 TEST(RenderCommand, PictureShowsThePipes) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/log.h"
+#include "framework/log_commands.h"
 #include "framework/text_codec.h"
 #include "framework_sandbox.h"
 

@@ -32,14 +32,12 @@ TEST(SaveFailure, DiagramSavedIntoAReadOnlyFolderKeepsFileAndFlag) {
   ASSERT_TRUE(readDiagramFile(path, text, error));
   text.lines << QStringLiteral("OBJECT BEGIN;TYPE:VALVE;OBJECT END;");
   const QStringList before = text.lines;
-  setDocumentModified(true);
   {
     ReadOnlyFolder readOnly(folder);
     if (!readOnly.effective()) GTEST_SKIP() << "no way to make a folder read-only here";
     EXPECT_FALSE(saveDiagramDocument(path, text, kMakers, true, error));
   }
   EXPECT_TRUE(error.startsWith(QStringLiteral("Kan ikkje lagre fila")));
-  EXPECT_TRUE(documentModified());
   EXPECT_EQ(text.lines, before);
   EXPECT_EQ(readBytes(path), kOldDiagram);
   EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({"teikning.tubx"}));
@@ -51,24 +49,20 @@ TEST(SaveFailure, DiagramSavedOverAFolderFails) {
   QDir().mkpath(target);
   DiagramText text;
   text.lines = {QStringLiteral("OBJECT BEGIN;TYPE:PIPE;OBJECT END;")};
-  setDocumentModified(true);
   QString error;
   EXPECT_FALSE(saveDiagramDocument(target, text, kMakers, true, error));
   EXPECT_EQ(error, QStringLiteral("Kan ikkje lagre fila %1: det er ei mappe").arg(target));
-  EXPECT_TRUE(documentModified());
   EXPECT_EQ(text.lines.size(), 1);
 }
 
-TEST(SaveFailure, SuccessfulSaveRewritesTheHeadAndClearsTheFlag) {
+TEST(SaveFailure, SuccessfulSaveRewritesTheHead) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("t.tubx"));
   ASSERT_TRUE(writeBytes(path, kOldDiagram));
   DiagramText text;
   QString error;
   ASSERT_TRUE(readDiagramFile(path, text, error));
-  setDocumentModified(true);
   ASSERT_TRUE(saveDiagramDocument(path, text, kMakers, false, error));
-  EXPECT_FALSE(documentModified());
   EXPECT_EQ(readBytes(path), QByteArray("INFORMATION BEGIN;GAMMAL;\r\nTITLEFIELDS BEGIN;NY;TITLEFIELDS END;\r\n"
                                         "PRINTSETTINGS BEGIN;NY;PRINTSETTINGS END;\r\n"
                                         "OBJECT BEGIN;TYPE:PIPE;TEXT:\xE6\xF8\xE5;OBJECT END;\r\n"));

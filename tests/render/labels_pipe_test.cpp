@@ -166,6 +166,35 @@ TEST(Pipe, WhiteSpaceBandLiesUnderTheDrawnPipe) {
   EXPECT_EQ(unchecked.segments().size(), 1u);
 }
 
+TEST(Pipe, WhiteSpaceBandIsSolidUnderADashedPipe) {
+  for (const char* style : {"LINE:DASH;", "LINE:DOT;", "BLOCK"}) {
+    TestPass p;
+    QString body = "TYPE:PIPE;LEN:10;WHITESPACE:3;" + kStart;
+    if (QLatin1String(style) != QLatin1String("BLOCK")) body += QLatin1String(style);
+    p.walker.ctx.blockFirst = 0;  // block marking draws dotted
+    p.walker.ctx.blockLast = QLatin1String(style) == QLatin1String("BLOCK") ? 1 : -1;
+    p.draw({obj(body), obj("TYPE:PIPE;LEN:1;")});
+    PenStyle current = PenStyle::Solid;
+    std::vector<PenStyle> lineStyles;
+    for (const RecordedOp& op : p.surface.ops()) {
+      if (op.kind == RecordedOp::Kind::Pen) current = PenStyle(op.style);
+      if (op.kind == RecordedOp::Kind::Line && lineStyles.size() < 2) lineStyles.push_back(current);
+    }
+    ASSERT_EQ(lineStyles.size(), 2u) << style;
+    EXPECT_EQ(lineStyles[0], PenStyle::Solid) << style << ": the band";
+    EXPECT_NE(lineStyles[1], PenStyle::Solid) << style << ": the pipe";
+  }
+}
+
+TEST(Pipe, EndBeyondTheCoordinateBoundIsOneValueForLineBoxAndExit) {
+  TestPass p(1);
+  p.draw({obj("TYPE:PIPE;XPOS:99000000;YPOS:10;LEN:3000000;")});
+  const QPoint bounded(Walker::kCoordinateLimit, 10);
+  EXPECT_EQ(p.segments().back().second, bounded);
+  EXPECT_EQ(p.points().back(), bounded);
+  EXPECT_EQ(p.box(0).max.x(), Walker::kCoordinateLimit);
+}
+
 TEST(Point, DrawsAFilledDotAndMarksTheSetPoint) {
   TestPass p;
   p.draw({obj("TYPE:PIPE;LEN:2;" + kStart), obj("TYPE:POINT;BRUSHCOLOR:RED;"), obj("TYPE:POINT;")});

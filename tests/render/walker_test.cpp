@@ -82,6 +82,7 @@ TEST(Walker, BadNumberEndsThePassAndTheNextPassDrawsAgain) {
   TestPass p;
   p.draw({obj("TYPE:PIPE;LEN:2;" + kStart), obj("TYPE:PIPE;LEN:abc;"), obj("TYPE:PIPE;LEN:2;")});
   EXPECT_EQ(p.walker.passError(), QStringLiteral("'abc' is not a valid integer value"));
+  EXPECT_EQ(p.walker.passErrorLine(), 1);
   EXPECT_EQ(p.points(), pts({{96, 160}}));
   EXPECT_FALSE(p.walker.busy());
   for (const char* bad : {"LEN:;", "PEN:1.5;", "POS:2,x;", "XPOS:POINTS;", "SCALE:--1;", "TEXTPOS-L:4a;"}) {
@@ -90,15 +91,17 @@ TEST(Walker, BadNumberEndsThePassAndTheNextPassDrawsAgain) {
   }
   p.draw({obj("TYPE:PIPE;LEN:2;" + kStart)});
   EXPECT_TRUE(p.walker.passError().isEmpty());
+  EXPECT_EQ(p.walker.passErrorLine(), -1);
   EXPECT_EQ(p.points(), pts({{96, 160}}));
 }
 
 TEST(Walker, APassStartedDuringAPassDrawsNothing) {
   TestPass p;
   int nestedOps = -1;
-  p.walker.showMessage = [&](const QString&) {
+  p.walker.ctx.print.showPaper = true;
+  p.walker.hooks.printAreaOutline = [&](Walker&) {
     const std::size_t before = p.surface.ops().size();
-    p.walker.DrawDiagram(p.list, false);  // a repaint while the message is up
+    p.walker.DrawDiagram(p.list, false);  // a repaint from inside the pass
     nestedOps = int(p.surface.ops().size() - before);
   };
   p.draw({obj("TYPE:PIPE;LEN:2;XPOS:POINT;YPOS:20;")});

@@ -1,5 +1,7 @@
 // PIPE, the only object whose length comes from LEN, and POINT, the
 // set-point that later objects can start from.
+#include <cstdlib>
+
 #include "document/catalogue.h"
 #include "render/labels.h"
 #include "render/painters.h"
@@ -17,6 +19,9 @@ void drawWhiteSpaceBand(Walker& w, Sketch& s) {
   const int h = g / 2;
   w.surface().setPenWidth(o.whiteSpace * g / 2);
   w.surface().setPenColor(w.ctx.paperColor);
+  // The gap must be whole wherever it crosses another pipe; only the pipe
+  // drawn over it keeps its dashes.
+  if (w.surface().penStyle() != PenStyle::Solid) w.surface().setPenStyle(PenStyle::Solid);
   s.M({0, 0, a + h});
   s.L({0, 0, o.len - (2 * a - h)});
   w.applyObjectPen();
@@ -42,8 +47,15 @@ void paintPipe(Walker& w) {
   TPipeObject& o = w.obj;
   Sketch s = Sketch::standard(w);
   // The far end follows the step, so a pipe with an unknown direction stays
-  // where it starts.
-  const QPoint end = w.start() + w.step();
+  // where it starts. It is bounded once, and the line, the hit box and the
+  // exit all use that one end.
+  w.setPenPosition(w.start() + w.step());
+  const QPoint end = w.penPosition();
+  int drawnLen = o.len;
+  if (end != w.start() + w.step()) {
+    const QPoint d = end - w.start();
+    drawnLen = (o.len < 0 ? -1 : 1) * (std::abs(d.x()) + std::abs(d.y()));
+  }
   if (o.color != QLatin1StringView("WHITE")) {
     if (o.whiteSpace > 0 && o.drawnNormally) drawWhiteSpaceBand(w, s);
     s.M({0, 0});
@@ -52,7 +64,7 @@ void paintPipe(Walker& w) {
     if (o.len > 20 * w.gridUnit() && !o.flow.isEmpty()) drawFlowAbove(w);
   }
   w.setPenPosition(end);
-  s.box({0, 0, 0, -5}, {0, 0, o.len, 5});
+  s.box({0, 0, 0, -5}, {0, 0, drawnLen, 5});
 }
 
 void paintPoint(Walker& w) {
