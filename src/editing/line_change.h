@@ -10,7 +10,8 @@
 
 // Lines [first, first + removed) of the old document are replaced by
 // `inserted`: a replacement, an insertion (removed 0) or a removal (nothing
-// inserted). Inserted lines start ticked or unticked as `ticked` says.
+// inserted). Lines replaced one for one keep their check marks; lines beyond
+// those start ticked or unticked as `ticked` says.
 struct LineSplice {
   int first = 0;
   int removed = 0;

@@ -16,8 +16,10 @@ struct InputAnswer {
 
 struct FileQuestion {
   QString caption;
-  QString folder;  // start folder or suggested file
-  QString filter;  // "Teikningar (*.tubx);;Alle filer (*)"
+  QString folder;          // start folder or suggested file
+  QString filter;          // "Teikningar (*.tubx);;Alle filer (*)"
+  QString selectedFilter;  // the filter chosen when the dialog opens (empty: the first)
+  QString defaultSuffix;   // added to a name typed without one ("tubx")
 };
 
 class MessageHandler {
@@ -64,7 +66,8 @@ class ScriptedMessageHandler : public MessageHandler {
   std::deque<QString> fileAnswers;
 
   std::vector<Message> messages;
-  QStringList questions;  // yes/no questions and input prompts, in order
+  QStringList questions;                  // yes/no questions, input prompts and file captions, in order
+  std::vector<FileQuestion> fileQuestions;  // the file dialogs asked for, in order
 
   void showMessage(const QString& caption, const QString& text) override;
   bool askYesNo(const QString& question, bool defaultAnswer) override;

@@ -10,9 +10,9 @@
 
 #include "render/text_metrics.h"
 
-namespace {
-
 QColor toQColor(TColor c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
+
+namespace {
 
 Qt::PenStyle toQt(PenStyle s) {
   switch (s) {

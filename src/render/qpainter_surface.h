@@ -8,7 +8,10 @@
 
 #include "render/surface.h"
 
+class QColor;
 class QPainter;
+
+QColor toQColor(TColor c);
 
 class QPainterSurface : public Surface {
  public:

@@ -308,6 +308,8 @@ bool Walker::prepareObject(const ObjectListSource& list, const QString& line) {
   if (obj.background.isEmpty()) obj.background = QStringLiteral("WHITE");
   if (obj.len == 0) obj.len = clampCoordinate(std::int64_t(25) * ctx.gridUnit);
   obj.colorValue = ColorByName(obj.color);
+  // Black is the ink of the paper in use: white ink on a dark canvas.
+  if (obj.colorValue == kBlack) obj.colorValue = ctx.inkColor;
   setDirection();
   if (obj.pen == 0) obj.pen = 1;
   grid.build(obj.startX, obj.startY, ctx.gridUnit);

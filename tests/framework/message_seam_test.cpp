@@ -14,8 +14,8 @@ TEST(MessageSeam, ScriptedAnswersThenReturnLikeTheReturnKey) {
   EXPECT_TRUE(AskYesNo("Vil du lagre endringane?", true));
   EXPECT_EQ(AskInput("Tal", "1"), "svar");
   EXPECT_EQ(AskInput("Tal", "2"), "2");
-  EXPECT_EQ(messageHandler().askOpenFileName({"Opne", "", ""}), "/tmp/a.tubx");
-  EXPECT_EQ(messageHandler().askSaveFileName({"Lagre", "", ""}), "");
+  EXPECT_EQ(messageHandler().askOpenFileName({"Opne", "", "", "", ""}), "/tmp/a.tubx");
+  EXPECT_EQ(messageHandler().askSaveFileName({"Lagre", "", "", "", ""}), "");
 
   ASSERT_EQ(script.messages.size(), 1u);
   EXPECT_EQ(script.messages[0].caption, "FEIL");

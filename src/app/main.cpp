@@ -1,0 +1,41 @@
+// rennograf: the desktop editor. Starts the framework, installs the suite's
+// dialogs as the answer to every question, and shows the editor window on
+// the diagram of the command line (or the last one used).
+#include <QApplication>
+#include <QScreen>
+#include <QTextStream>
+#include <QTimer>
+
+#include "editing/editor_command_line.h"
+#include "editor/pipe_draw_form.h"
+#include "editor/screenshot.h"
+#include "framework/message_seam.h"
+#include "framework/startup.h"
+#include "render/walker.h"
+#include "suite_ui/widget_message_handler.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  const QStringList arguments = app.arguments().mid(1);
+  const EditorCommandLine commandLine = parseEditorCommandLine(arguments);
+  if (!commandLine.error.isEmpty()) {
+    QTextStream(stderr) << commandLine.error << Qt::endl;
+    return 2;
+  }
+  // A screenshot run asks nothing and writes no configuration.
+  const bool screenshot = !commandLine.screenshot.isEmpty();
+  FrameworkSession framework(arguments, screenshot ? RunMode::ReadOnly : RunMode::Editor);
+  WidgetMessageHandler widgets;
+  ScriptedMessageHandler noUser;
+  ScopedMessageHandler handler(screenshot ? static_cast<MessageHandler*>(&noUser) : &widgets);
+
+  TPipeDrawForm form(theWalker(), commandLine.files);
+  // Without a window manager nobody maximises the window: it takes the
+  // screen's work area itself.
+  if (QScreen* screen = QGuiApplication::primaryScreen()) form.setGeometry(screen->availableGeometry());
+  form.showMaximized();
+  if (screenshot) {
+    QTimer::singleShot(0, &form, [&] { app.exit(takeScreenshot(form, commandLine) ? 0 : 1); });
+  }
+  return app.exec();
+}

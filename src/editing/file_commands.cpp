@@ -1,0 +1,177 @@
+#include "editing/file_commands.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "document/section_lines.h"
+#include "framework/message_seam.h"
+#include "framework/settings_store.h"
+#include "framework/text_helpers.h"
+#include "framework/user_names.h"
+
+namespace {
+
+const QString kLastFileKey = QStringLiteral("LastTubaloFile");
+const QString kErrorCaption = QStringLiteral("FEIL");
+
+QString folderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
+
+}  // namespace
+
+LineChange headRepairChange(const QStringList& lines, const HeadLineMakers& makers) {
+  QStringList repaired = lines;
+  LineChange change;
+  if (!repairHead(repaired, makers)) return change;
+  // repairHead only inserts, at 0, 1 or 2 of the growing list; the same
+  // insertions as splices against the old lines.
+  int inserted = 0;
+  for (int i = 0; i < 3 && i < repaired.size(); ++i) {
+    const int old = i - inserted;
+    if (old < lines.size() && repaired[i] == lines[old]) continue;
+    if (!change.splices.empty() && change.splices.back().first == old) change.splices.back().inserted << repaired[i];
+    else change.add({old, 0, {repaired[i]}, true});
+    ++inserted;
+  }
+  return change;
+}
+
+DiagramFiles::DiagramFiles(ObjectListModel& model, HeadSections& head) : model_(model), head_(&head) {}
+
+HeadLineMakers DiagramFiles::makers() {
+  return {[] { return buildInformationLine(ValueSafe(CurrentUserName())); },
+          [this] { return head_->titleFieldsLine(); }, [this] { return head_->printSettingsLine(); }};
+}
+
+QString DiagramFiles::startupCandidate(const QStringList& fileArguments) const {
+  QString candidate = fileArguments.value(0);
+  if (candidate.isEmpty()) candidate = ReadSetting(kLastFileKey);
+  if (candidate.isEmpty()) candidate = model_.fileName();
+  return QFileInfo(candidate).isFile() ? candidate : QString();
+}
+
+void DiagramFiles::rememberLastFile(const QString& path) { WriteSetting(kLastFileKey, QFileInfo(path).absoluteFilePath()); }
+
+bool DiagramFiles::fixHead() {
+  const LineChange repair = headRepairChange(model_.lines(), makers());
+  if (repair.isEmpty()) return false;
+  model_.apply(repair);
+  return true;
+}
+
+bool DiagramFiles::load(const QString& path) {
+  // Read first: a file that cannot be read leaves the document as it was.
+  DiagramText text;
+  QString error;
+  if (!readDiagramFile(path, text, error)) {
+    ShowMessage(error, kErrorCaption);
+    return false;
+  }
+  const bool imported = import.atLoad && import.atLoad(text.lines, folderOf(path));
+  model_.reset(text.lines, text.encoding, path);
+  importedFromFile = imported;
+  unsavedNewDocument_ = false;
+  fixHead();
+  head_->readTitleFields(model_.line(1));
+  if (!head_->applyPrintSettings(model_.line(2))) model_.setModified(true);
+  if (model_.lineCount() > 0) model_.setSelectedLine(0);
+  rememberLastFile(path);
+  return true;
+}
+
+bool DiagramFiles::reload() { return load(model_.fileName()); }
+
+void DiagramFiles::removeImportedLines() {
+  if (!importedFromFile || !import.removal) return;
+  model_.apply(import.removal(model_.lines()), false);
+  importedFromFile = false;
+}
+
+bool DiagramFiles::writeDocument(const QString& path, bool freshInformation) {
+  fixHead();
+  removeImportedLines();
+  DiagramText text{model_.lines(), model_.encoding()};
+  QString error;
+  if (!saveDiagramDocument(path, text, makers(), freshInformation, error)) {
+    ShowMessage(error, kErrorCaption);
+    return false;
+  }
+  // The rewritten head lines come back into the document, which is now the file.
+  LineChange head;
+  for (int i = 0; i < 3; ++i)
+    if (text.lines[i] != model_.line(i)) head.add({i, 1, {text.lines[i]}});
+  model_.apply(head, false);
+  model_.setEncoding(text.encoding);
+  model_.setModified(false);
+  unsavedNewDocument_ = false;
+  return true;
+}
+
+bool DiagramFiles::save() {
+  // A new diagram's dated name may already belong to an earlier diagram of
+  // the day: that file is never overwritten without the save dialog.
+  if (unsavedNewDocument_ && QFileInfo::exists(model_.fileName())) return saveAs();
+  if (!writeDocument(model_.fileName(), true)) return false;
+  if (model_.lineCount() > 0) rememberLastFile(model_.fileName());
+  return true;
+}
+
+bool DiagramFiles::saveAs() {
+  FileQuestion question;
+  question.caption = QStringLiteral("Lagre som");
+  question.folder = model_.fileName();
+  question.filter = QString::fromLatin1(kDiagramFilter);
+  question.defaultSuffix = QStringLiteral("tubx");
+  QString chosen = messageHandler().askSaveFileName(question);
+  if (chosen.isEmpty()) return false;
+  if (QFileInfo(chosen).suffix().isEmpty()) chosen += QStringLiteral(".tubx");
+
+  const QString oldFolder = folderOf(model_.fileName());
+  const QString newFolder = folderOf(chosen);
+  if (import.moveFolder && oldFolder != newFolder) model_.apply(import.moveFolder(model_.lines(), oldFolder, newFolder));
+  // The name changes only once the file is written.
+  if (!writeDocument(chosen, false)) return false;
+  model_.setFileName(chosen);
+  head_->readTitleFields(model_.line(1));
+  if (!head_->applyPrintSettings(model_.line(2))) model_.setModified(true);
+  rememberLastFile(chosen);
+  return true;
+}
+
+bool DiagramFiles::askToSaveChanges() {
+  if (!model_.isModified()) return true;
+  if (!AskYesNo(QString::fromUtf8(kSaveQuestion), true)) return true;
+  return save();
+}
+
+bool DiagramFiles::open() {
+  if (!askToSaveChanges()) return false;
+  FileQuestion question;
+  question.caption = QStringLiteral("Opne fil");
+  question.folder = folderOf(model_.fileName());
+  question.filter = QString::fromLatin1(kOpenFilter);
+  question.selectedFilter = QStringLiteral("Alle Filer (*.*)");
+  question.defaultSuffix = QStringLiteral("tubx");
+  const QString chosen = messageHandler().askOpenFileName(question);
+  if (chosen.isEmpty() || !QFileInfo(chosen).isFile()) return false;
+  return load(chosen);
+}
+
+bool DiagramFiles::newDocument() {
+  if (!askToSaveChanges()) return false;
+  head_->clearTitleFields();
+  const QString name = QStringLiteral("Diagram-%1.tubx").arg(today().toString(QStringLiteral("yyyyMMdd")));
+  const HeadLineMakers make = makers();
+  const QStringList lines{make.information(), make.titleFields(), make.printSettings(),
+                          QString::fromLatin1(kNewObjectLine)};
+  model_.reset(lines, TextEncoding::Windows1252, name);
+  importedFromFile = false;
+  unsavedNewDocument_ = true;
+  model_.setSelectedLine(3);
+  return true;
+}
+
+bool DiagramFiles::mayClose() {
+  if (!model_.isModified()) return true;
+  if (!AskYesNo(QString::fromUtf8(kSaveQuestion), true)) return true;
+  return save();
+}

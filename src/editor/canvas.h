@@ -1,0 +1,66 @@
+// The canvas (`PaintScrollBox` with its paint box `PipePaintBox`): a view
+// onto a drawing area of at least 10524 x 7440 pixels that grows with the
+// drawing. ReDraw runs one drawing pass at once, through a culling surface,
+// into a backing image of the visible part; painting only shows that image.
+// Scrolling, resizing and zooming run a new pass. When ReDraw returns, the
+// walker's results (points, hit boxes, selected facts) are those of the
+// drawing as it now stands. The pass never talks to the user: what it
+// reports is handed on through passMessages for the window to show.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QImage>
+
+#include "editing/object_list_model.h"
+#include "editor/model_list_source.h"
+#include "render/walker.h"
+
+class DiagramCanvas : public QAbstractScrollArea {
+  Q_OBJECT
+
+ public:
+  static constexpr int kMinimumWidth = 10524;
+  static constexpr int kMinimumHeight = 7440;
+
+  DiagramCanvas(Walker& walker, ObjectListModel& model, QWidget* parent = nullptr);
+
+  Walker& walker() { return walker_; }
+  // Runs the pass now and shows it.
+  void ReDraw();
+  // A pass at the next turn of the event loop (or at the next paint, which
+  // comes first); several requests make one pass.
+  void requestRedraw();
+
+  int gridUnit() const { return walker_.ctx.gridUnit; }
+  void setGridUnit(int gridUnit);
+  // The drawing area's size after the last pass.
+  QSize areaSize() const { return area_; }
+  QPoint scrollPosition() const;
+  void setScrollPosition(QPoint position);
+  // A position on the viewport as a drawing-area pixel.
+  QPoint canvasPosition(QPoint viewportPosition) const { return viewportPosition + scrollPosition(); }
+  // The last pass's picture of the visible part.
+  const QImage& backingImage() const { return backing_; }
+  int passCount() const { return passes_; }
+
+ signals:
+  // After every pass, with what it reported (each message every time; the
+  // window decides which to show).
+  void passFinished(const QStringList& messages, const QString& error);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+
+ private:
+  void updateScrollRanges();
+
+  Walker& walker_;
+  ObjectListModel& model_;
+  ModelListSource source_;
+  QImage backing_;
+  QSize area_{kMinimumWidth, kMinimumHeight};
+  bool pending_ = false;
+  int passes_ = 0;
+};

@@ -1,0 +1,101 @@
+// TPipeDrawForm: the editor's main window. It owns the document (the object
+// list model), builds itself in a fixed order (menus, toolbar, panels,
+// connections) and routes what panels and menus ask for to the commands;
+// each panel is its own class. Commands that change lines go through the
+// model; every change repaints the canvas once.
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include "editing/file_commands.h"
+#include "editing/head_sections.h"
+#include "editing/object_list_model.h"
+#include "editing/pass_message_filter.h"
+
+class QLabel;
+class QSplitter;
+class ButtonPanel;
+class DiagramCanvas;
+class EditorMenus;
+class ListPanel;
+class PropertyGroup;
+class ToolPanel;
+class Walker;
+
+class TPipeDrawForm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int kListPanelWidth = 420;
+
+  // `fileArguments`: the command line's diagram (first item), if any.
+  TPipeDrawForm(Walker& canvasWalker, const QStringList& fileArguments = {}, QWidget* parent = nullptr);
+  ~TPipeDrawForm() override;
+
+  ObjectListModel& model() { return model_; }
+  DiagramFiles& files() { return files_; }
+  EditorMenus& menus() { return *menus_; }
+  DiagramCanvas& canvas() { return *canvas_; }
+  ButtonPanel& buttonPanel() { return *AllButtonPanel; }
+  ListPanel& listPanel() { return *Panel3; }
+  PropertyGroup& propertyGroup() { return *CategoryPanelGroup1; }
+  ToolPanel& toolPanel() { return *ToolPanel_; }
+  QLabel& hintPanel() { return *HintPanel; }
+  QWidget& rightPanel() { return *Panel2; }
+
+  // The commands other parts of the editor call.
+  bool Load(const QString& fileName);
+  void ReDraw();
+  void SetCaption();
+  void ResetDisplay();
+  void FixPanelWidth();
+  // Repaints and rebuilds the tree ("Oppdater skjema").
+  void UpdateView();
+  // Shows a text in the hint line.
+  void showHint(const QString& text);
+
+ signals:
+  // The document's structure changed (load, new, any change of lines): the
+  // tree rebuilds itself.
+  void treeRefreshRequested();
+  // A load began: picks on the canvas end.
+  void documentLoaded();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void createPanels();
+  void createLayout();
+  void connectMenus();
+  void connectPanels();
+  void restoreLayout();
+  void saveLayout();
+  void handleStartupFile();
+  void afterDocumentReplaced();
+  void showPassMessages(const QStringList& messages, const QString& error);
+  void toggleRegion(QWidget* region);
+  void setDarkTheme(bool dark);
+
+  Walker& walker_;
+  QStringList fileArguments_;
+  ObjectListModel model_;
+  HeldHeadSections heldHead_;
+  DiagramFiles files_;
+  PassMessageFilter passMessageFilter_;
+  bool shownOnce_ = false;
+  bool dark_ = false;
+
+  EditorMenus* menus_ = nullptr;
+  ButtonPanel* AllButtonPanel = nullptr;
+  QLabel* HintPanel = nullptr;
+  ToolPanel* ToolPanel_ = nullptr;
+  DiagramCanvas* canvas_ = nullptr;
+  QWidget* Panel2 = nullptr;
+  ListPanel* Panel3 = nullptr;
+  PropertyGroup* CategoryPanelGroup1 = nullptr;
+  QSplitter* splitter_ = nullptr;
+};

@@ -1,0 +1,47 @@
+#include "editor/screenshot.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPixmap>
+#include <QTextStream>
+
+#include "editor/editor_menus.h"
+#include "editor/pipe_draw_form.h"
+
+namespace {
+
+bool fail(const QString& message) {
+  QTextStream(stderr) << message << Qt::endl;
+  return false;
+}
+
+QWidget* windowNamed(const QString& name) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == name) return w;
+  return nullptr;
+}
+
+}  // namespace
+
+bool takeScreenshot(TPipeDrawForm& form, const EditorCommandLine& commandLine) {
+  QApplication::processEvents();
+  for (const QString& caption : commandLine.actionsBefore) {
+    QAction* action = form.menus().actionByCaption(caption);
+    if (!action) return fail(QStringLiteral("Finn ikkje menyvalet %1").arg(caption));
+    action->trigger();
+    QApplication::processEvents();
+  }
+  QWidget* target = &form;
+  if (!commandLine.screenshotWindow.isEmpty()) {
+    target = windowNamed(commandLine.screenshotWindow);
+    if (!target) return fail(QStringLiteral("Finn ikkje vindauget %1").arg(commandLine.screenshotWindow));
+    target->show();
+    target->raise();
+    QApplication::processEvents();
+  }
+  form.ReDraw();
+  QApplication::processEvents();
+  if (!target->grab().save(commandLine.screenshot, "PNG"))
+    return fail(QStringLiteral("Kan ikkje skrive fila %1").arg(commandLine.screenshot));
+  return true;
+}
