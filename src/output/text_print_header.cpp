@@ -39,8 +39,7 @@ bool drawLogo() {
   const QSize own = reader.size();
   if (!reader.canRead() || own.isEmpty()) return false;
   const QPoint at(px(job.cursorX + 1), px(job.cursorY));
-  const QRect target = job.pdfMode ? QRect(at, QPoint(px(job.cursorX + 1 + kLogoWidthMm), px(job.cursorY + kLogoHeightMm)))
-                                   : QRect(at, own);
+  const QRect target = job.pdfMode ? QRect(at, QSize(px(kLogoWidthMm), px(kLogoHeightMm))) : QRect(at, own);
   job.page->drawPicture(target, file);
   return true;
 }
