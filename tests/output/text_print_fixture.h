@@ -107,7 +107,7 @@ inline QString pdfInfoField(const QString& file, const QString& field) {
   return line.match(runPdfTool("pdfinfo", {file})).captured(1).trimmed();
 }
 
-// The text of one page, lines joined with blanks.
+// The text of one page, every run of blanks (line ends too) made one blank.
 inline QString pdfPageText(const QString& file, int pageNumber) {
   const QString n = QString::number(pageNumber);
   return runPdfTool("pdftotext", {"-f", n, "-l", n, "-layout", file, "-"}).simplified();
