@@ -48,7 +48,7 @@ TEST_F(TextPrintPdfTest, LandscapeFollowsRotatedView) {
   EXPECT_EQ(pdfInfoField(pdfFolder() + "/anlegg.PDF", "Page size"), "842 x 595 pts (A4)");
 }
 
-TEST_F(TextPrintPdfTest, MissingFolderIsReportedOnceAndTheWorkingFolderUsed) {
+TEST_F(TextPrintPdfTest, MissingOrEmptyFolderMeansTheWorkingFolder) {
   WriteSetting("PDF-mappe", box.path("finst-ikkje"));
   ASSERT_TRUE(printText("anlegg.tubx", lines(70), true));
 
@@ -57,6 +57,11 @@ TEST_F(TextPrintPdfTest, MissingFolderIsReportedOnceAndTheWorkingFolderUsed) {
   const QString file = box.path("work/anlegg.tubx.PDF");
   EXPECT_EQ(pdfPageCount(file), 2);
   EXPECT_EQ(box.launched.size(), 1);
+
+  WriteSetting("PDF-mappe", "");
+  ASSERT_TRUE(printText("tom.tubx", "a", true));
+  EXPECT_EQ(box.messages.messages.size(), 1u) << "an empty setting is no error";
+  EXPECT_TRUE(QFileInfo::exists(box.path("work/tom.tubx.PDF")));
 }
 
 TEST_F(TextPrintPdfTest, SeparatorsInTheTitleStayInTheFileName) {

@@ -85,3 +85,12 @@ TEST_F(TextPrintPrinterTest, EachCopyStartsAtPageOne) {
   for (int pageNumber : {3, 6}) EXPECT_TRUE(pdfPageText(output(), pageNumber).contains("- side 3")) << pageNumber;
   EXPECT_TRUE(pdfPageText(output(), 4).contains("linje 1 "));
 }
+
+TEST_F(TextPrintPrinterTest, PrinterThatCannotBeginEndsTheJob) {
+  printer.setOutputFileName(box.path("finst-ikkje/utskrift.pdf"));
+  EXPECT_FALSE(PrintToPrinter(printer));
+  ASSERT_EQ(box.messages.messages.size(), 1u);
+  EXPECT_EQ(box.messages.messages[0].text, "Kan ikkje tilordne printpeker");
+  EXPECT_EQ(logTexts("FEIL: ").size(), 1);
+  EXPECT_EQ(PrintTitle(), "utskrift");
+}
