@@ -84,7 +84,8 @@ bool PrintToPrinter(QPrinter& printer) {
   }
   endPrintJob();
   if (!ok) {
-    WriteLog(QStringLiteral("FEIL: Kan ikkje skrive ut på ") + printer.printerName());
+    const QString target = printer.printerName().isEmpty() ? printer.outputFileName() : printer.printerName();
+    WriteLog(QStringLiteral("FEIL: Kan ikkje skrive ut på ") + target);
     ShowMessage(QStringLiteral("Kan ikkje tilordne printpeker"));
   }
   return ok;

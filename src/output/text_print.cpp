@@ -1,6 +1,6 @@
 #include "output/text_print.h"
 
-#include <QPrinter>
+#include <algorithm>
 #include <cmath>
 
 #include "framework/settings_store.h"
@@ -29,7 +29,12 @@ ServiceState& service() {
 
 TextPrintJob& printJob() { return service().job; }
 
-int px(double mm) { return int(mm * printJob().geometry.pixelsPerMm); }
+// Kept within the range the drawing code handles, whatever the margins in
+// the configuration say.
+int px(double mm) {
+  constexpr double kLimit = 100'000'000;
+  return int(std::clamp(mm * printJob().geometry.pixelsPerMm, -kLimit, kLimit));
+}
 
 void SetPrintTitle(const QString& title) { service().title = title; }
 
@@ -42,12 +47,13 @@ void SetPageRoutine(PageRoutine routine) { service().routine = std::move(routine
 PageGeometry pdfPageGeometry(QSize points) {
   const double paperWidthMm = std::round(points.width() / 72.0 * 25.4);
   const QSize surface(int(std::lround(points.width() / 72.0 * 96.0)), int(std::lround(points.height() / 72.0 * 96.0)));
-  return {surface, paperWidthMm > 0 ? surface.width() / paperWidthMm : 1.0};
+  return {surface, paperWidthMm > 0 && surface.width() > 0 ? surface.width() / paperWidthMm : 1.0};
 }
 
 PageGeometry printerPageGeometry(QSize printablePixels, double paperWidthMm) {
   const int wholeMm = int(paperWidthMm);
-  return {printablePixels, wholeMm > 0 ? double(printablePixels.width()) / wholeMm : 1.0};
+  const bool measurable = wholeMm > 0 && printablePixels.width() > 0;
+  return {printablePixels, measurable ? double(printablePixels.width()) / wholeMm : 1.0};
 }
 
 void beginPrintJob(TextPage& page, PageKind kind) {
