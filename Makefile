@@ -1,7 +1,7 @@
 # Rennograf: `make run` and `make test` set everything up on a fresh Debian machine.
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
-PACKAGES = cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev \
+PACKAGES = cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev poppler-utils \
            fonts-dejavu-core xvfb xauth
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # ccache, when the machine has it, keeps rebuilds of unchanged files cheap.

@@ -1,10 +1,10 @@
 #include "framework/shell_open.h"
 
-#include <QCursor>
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QUrl>
+
+#include "framework/wait_cursor.h"
 
 namespace {
 
@@ -24,13 +24,11 @@ void systemLaunch(const QString& file, const QString& parameters, const QString&
 void setShellLauncher(ShellLauncher l) { launcher = std::move(l); }
 
 void ShellOpen(const QString& file, const QString& parameters, const QString& folder) {
-  const bool cursor = qGuiApp != nullptr;
-  if (cursor) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  const ScopedWaitCursor cursor;
   if (launcher)
     launcher(file, parameters, folder);
   else
     systemLaunch(file, parameters, folder);
-  if (cursor) QGuiApplication::restoreOverrideCursor();
 }
 
 QString urlForOpening(const QString& address) {

@@ -1,9 +1,7 @@
 #include "framework/temporary_files.h"
 
-#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <filesystem>
 #include <system_error>
 
@@ -12,6 +10,7 @@
 #include "framework/log.h"
 #include "framework/platform.h"
 #include "framework/settings_store.h"
+#include "framework/wait_cursor.h"
 
 namespace {
 
@@ -76,10 +75,8 @@ void cleanFolder(const QString& folder) {
   const KeepRules rules{ReadSettingBool(QStringLiteral("PreserveTemporaryPictures")),
                         ReadSettingBool(QStringLiteral("PreserveWorkFiles")),
                         ReadSettingBool(QStringLiteral("DeleteWEBdata"))};
-  const bool cursor = qGuiApp != nullptr;
-  if (cursor) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  const ScopedWaitCursor cursor;
   walk(path, rules);
-  if (cursor) QGuiApplication::restoreOverrideCursor();
 }
 
 void DeleteTemporaryFiles(bool systemFolders) {
