@@ -6,11 +6,10 @@
 
 #include "document/catalogue.h"
 #include "editing/apply_object.h"
+#include "support/object_text.h"
 #include "support/qt_print.h"
 
 namespace {
-
-QString obj(const QString& body) { return QStringLiteral("OBJECT BEGIN;") + body + QStringLiteral("OBJECT END;"); }
 
 // A panel with the type chosen and every other field as the panel starts.
 PanelState panelOf(int type) {

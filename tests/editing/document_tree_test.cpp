@@ -2,11 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "editing/document_tree.h"
+#include "support/object_text.h"
 #include "support/qt_print.h"
 
 namespace {
-
-QString obj(const QString& body) { return QStringLiteral("OBJECT BEGIN;") + body + QStringLiteral("OBJECT END;"); }
 
 struct Row {
   QString text;

@@ -3,11 +3,10 @@
 
 #include "editing/apply_object.h"
 #include "editing/numbering.h"
+#include "support/object_text.h"
 #include "support/qt_print.h"
 
 namespace {
-
-QString obj(const QString& body) { return QStringLiteral("OBJECT BEGIN;") + body + QStringLiteral("OBJECT END;"); }
 
 // Head lines that would be numbered if they were not the head.
 const QStringList kHead{obj("TYPE:PIPE;"), obj("TYPE:VALVE;TEXT:SM09;"), "PRINTSETTINGS BEGIN;"};
