@@ -1,8 +1,12 @@
-// The panel's own rules on the user's edits: type, position kind, line style.
+// The panel's own rules on the user's edits (type, position kind, line style)
+// and where a new object line goes.
 #include <gtest/gtest.h>
 
 #include "document/catalogue.h"
+#include "editing/apply_object.h"
+#include "editing/new_object.h"
 #include "editing/panel_state.h"
+#include "support/object_text.h"
 #include "support/qt_print.h"
 
 TEST(PanelState, ChoosingPipeShowsThePipeRowWithALength) {
@@ -55,4 +59,15 @@ TEST(PanelState, ALineStyleSetsThePenToOne) {
   chooseLine(s, 3);
   EXPECT_EQ(s.lineItem, 3);
   EXPECT_EQ(s.pen, "1");
+}
+
+TEST(NewObject, GoesAfterTheSelectedObjectElseLast) {
+  const QStringList lines{"INFORMATION BEGIN;", "TITLEFIELDS BEGIN;", "PRINTSETTINGS BEGIN;", obj("TYPE:PIPE;"),
+                          obj("TYPE:VALVE;"), "// kommentar", obj("TYPE:PIPE;")};
+  EXPECT_EQ(newObjectIndex(lines, 3), 4);
+  EXPECT_EQ(newObjectIndex(lines, 5), 7);  // a comment
+  EXPECT_EQ(newObjectIndex(lines, 0), 7);  // a head line
+  EXPECT_EQ(newObjectIndex(lines, -1), 7);
+  EXPECT_EQ(newObjectIndex(lines, 6), 7);
+  EXPECT_EQ(LoadObject(kNewObjectLine).typeItem, -1);
 }
