@@ -9,8 +9,9 @@
 //   DN;LENGTH;PIPENO;PIPELINE;FLOW;DEPT;SYSTEM;POSNO;PCODE;PTEXT;TEXTPOS-L;
 //   the kept tokens;OBJECT END;
 //
-// Nothing of the old line is lost that the panel did not change: keys the
-// panel does not hold, and values it cannot show, come back as written.
+// Keys the panel does not hold, and values of its keys that it cannot show,
+// come back as written (PanelState::kept). The position keys are the
+// exception: they are read and written as one group.
 #pragma once
 
 #include <QString>
