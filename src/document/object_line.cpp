@@ -69,6 +69,7 @@ bool KeyTokenReader::next(QString& key, QString& value) {
       return false;
     }
     value = withoutLineBreaks(trimTokenText(token.mid(colon + 1)));
+    token_ = token;
     return true;
   }
   return false;

@@ -25,9 +25,13 @@ class KeyTokenReader {
  public:
   explicit KeyTokenReader(QStringView line);
   bool next(QString& key, QString& value);
+  // The token handed out by the last next(), as written (without its ";"),
+  // for writers that keep keys they do not read.
+  QStringView token() const { return token_; }
 
  private:
   QStringView line_;
+  QStringView token_;
   qsizetype pos_ = -1;  // index just after the ";" that ends the last token read
 };
 

@@ -37,5 +37,3 @@ HitBox TestPass::box(int line) const {
     if (b.line == line) return b.box;
   return {};
 }
-
-QString obj(const QString& body) { return QStringLiteral("OBJECT BEGIN;") + body + QStringLiteral("OBJECT END;"); }

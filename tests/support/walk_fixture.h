@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "render/recording_surface.h"
+#include "support/object_text.h"
 #include "support/qt_print.h"
 #include "render/walker.h"
 
@@ -34,6 +35,3 @@ struct TestPass {
   std::vector<QPoint> points() const;            // point table of the pass
   HitBox box(int line) const;                    // hit box recorded for the line
 };
-
-// "OBJECT BEGIN;" + body + "OBJECT END;"
-QString obj(const QString& body);

@@ -1,0 +1,7 @@
+// Object lines for test fixtures.
+#pragma once
+
+#include <QString>
+
+// "OBJECT BEGIN;" + body + "OBJECT END;"
+QString obj(const QString& body);
