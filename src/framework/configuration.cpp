@@ -83,8 +83,7 @@ void locateConfiguration() {
 }
 
 void RecordRecentFile(const QString& section, const QString& fileName) {
-  const QString previous = currentSettingsSection();
-  SetSettingsSection(section);
+  ScopedSettingsSection recent(section);
   QStringList files = {fileName};
   for (int i = 1; i <= kRecentFileCount; ++i) {
     const QString f = ReadSetting(QStringLiteral("SISTEFIL%1").arg(i));
@@ -97,7 +96,6 @@ void RecordRecentFile(const QString& section, const QString& fileName) {
     else
       settingsFile().removeKey(section, key);
   }
-  SetSettingsSection(previous);
 }
 
 void checkWindowFrame() {

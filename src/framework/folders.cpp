@@ -37,16 +37,6 @@ QString defaultFolder(const QString& name) {
   return withTrailingSeparator(data + relativePath(name));
 }
 
-// Restores the section that was current when it was made.
-class SectionKeeper {
- public:
-  explicit SectionKeeper(const QString& section) : previous_(currentSettingsSection()) { SetSettingsSection(section); }
-  ~SectionKeeper() { SetSettingsSection(previous_); }
-
- private:
-  QString previous_;
-};
-
 const QString kFolders = QStringLiteral("FOLDERS");
 
 QString folderKey(const QString& name) { return name + QLatin1StringView("_folder"); }
@@ -58,7 +48,7 @@ QString dataFolder() { return withTrailingSeparator(platform::appData() + QLatin
 QString GetFolder(const QString& name) {
   QString path;
   {
-    SectionKeeper keeper(kFolders);
+    ScopedSettingsSection folders(kFolders);
     path = ReadSettingPath(folderKey(name));
     if (path.isEmpty() || !QFileInfo(path).isDir()) {
       path = defaultFolder(name);
@@ -72,7 +62,7 @@ QString GetFolder(const QString& name) {
 }
 
 void SetFolder(const QString& name, const QString& path) {
-  SectionKeeper keeper(kFolders);
+  ScopedSettingsSection folders(kFolders);
   WriteSetting(folderKey(name), withTrailingSeparator(path));
 }
 

@@ -29,6 +29,21 @@ void SetSettingsSection(const QString& section);
 void ResetSettingsSection();
 QString currentSettingsSection();
 
+// Makes a section current for the life of the object and then brings back
+// the section that was current before, however the scope is left. Modules
+// that read or write their own section use this instead of pairing
+// SetSettingsSection with ResetSettingsSection by hand.
+class ScopedSettingsSection {
+ public:
+  explicit ScopedSettingsSection(const QString& section);
+  ~ScopedSettingsSection();
+  ScopedSettingsSection(const ScopedSettingsSection&) = delete;
+  ScopedSettingsSection& operator=(const ScopedSettingsSection&) = delete;
+
+ private:
+  QString previous_;
+};
+
 // Loads the file into the store (an absent file gives an empty store).
 // A file that exists but cannot be read is never written back, so that its
 // content cannot be replaced by an empty store.
