@@ -77,6 +77,7 @@ InputAnswer ScriptedMessageHandler::askInput(const QString& prompt, const QStrin
 
 QString ScriptedMessageHandler::nextFile(const FileQuestion& question) {
   questions.append(question.caption);
+  fileQuestions.push_back(question);
   if (fileAnswers.empty()) return {};
   QString answer = fileAnswers.front();
   fileAnswers.pop_front();

@@ -18,6 +18,7 @@ struct FileQuestion {
   QString caption;
   QString folder;  // start folder or suggested file
   QString filter;  // "Teikningar (*.tubx);;Alle filer (*)"
+  QString defaultSuffix = {};  // added to a typed name that has none ("csv"); empty adds nothing
 };
 
 class MessageHandler {
@@ -64,7 +65,8 @@ class ScriptedMessageHandler : public MessageHandler {
   std::deque<QString> fileAnswers;
 
   std::vector<Message> messages;
-  QStringList questions;  // yes/no questions and input prompts, in order
+  QStringList questions;  // yes/no questions, input prompts and file-dialog captions, in order
+  std::vector<FileQuestion> fileQuestions;
 
   void showMessage(const QString& caption, const QString& text) override;
   bool askYesNo(const QString& question, bool defaultAnswer) override;

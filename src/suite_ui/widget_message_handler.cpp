@@ -37,12 +37,20 @@ InputAnswer WidgetMessageHandler::askInput(const QString& prompt, const QString&
   return askInputWithForm(prompt, defaultText);
 }
 
-QString WidgetMessageHandler::askOpenFileName(const FileQuestion& q) {
+namespace {
+
+QString askFileName(const FileQuestion& q, QFileDialog::AcceptMode mode) {
   if (!canShowModalWidgets()) return {};
-  return QFileDialog::getOpenFileName(nullptr, q.caption, q.folder, q.filter);
+  QFileDialog dialog(nullptr, q.caption, q.folder, q.filter);
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(q.defaultSuffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
 }
 
-QString WidgetMessageHandler::askSaveFileName(const FileQuestion& q) {
-  if (!canShowModalWidgets()) return {};
-  return QFileDialog::getSaveFileName(nullptr, q.caption, q.folder, q.filter);
-}
+}  // namespace
+
+QString WidgetMessageHandler::askOpenFileName(const FileQuestion& q) { return askFileName(q, QFileDialog::AcceptOpen); }
+
+QString WidgetMessageHandler::askSaveFileName(const FileQuestion& q) { return askFileName(q, QFileDialog::AcceptSave); }
