@@ -42,8 +42,18 @@ QComboBox* listBox(QWidget* parent, const QString& name, bool editable) {
   box->setMaxVisibleItems(20);
   box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   box->setMinimumContentsLength(20);
-  if (editable) box->setInsertPolicy(QComboBox::NoInsert);
+  if (editable) {
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->lineEdit()->setFont(parent->font());
+    // A long entry that was chosen or filled in shows from its start.
+    QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] { box->lineEdit()->home(false); });
+  }
   return box;
+}
+
+void setFieldText(QComboBox* box, const QString& text) {
+  box->setEditText(text);
+  box->lineEdit()->home(false);
 }
 
 QStringList itemTexts(const QComboBox* box) {
@@ -84,7 +94,7 @@ QLabel* fieldLabel(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-TTFMform::TTFMform(QWidget* parent) : TDialogForm(QStringLiteral("TFMform"), QRect(0, 0, 1060, 660), parent) {
+TTFMform::TTFMform(QWidget* parent) : TDialogForm(QStringLiteral("TFMform"), QRect(0, 0, 1140, 620), parent) {
   setHeaderText(kCaption);
   buildControls();
   connectControls();
@@ -108,8 +118,8 @@ void TTFMform::buildControls() {
   layout->addWidget(buildFields(), 0, 0);
   layout->addWidget(buildTagList(), 0, 1, 2, 1);
   layout->addWidget(buildResult(), 1, 0);
-  layout->setColumnStretch(0, 3);
-  layout->setColumnStretch(1, 2);
+  layout->setColumnStretch(0, 5);
+  layout->setColumnStretch(1, 4);
   layout->setRowStretch(1, 1);
 
   PublikasjonLabel = new QLabel(
@@ -335,10 +345,10 @@ void TTFMform::FormShow() {
   ReloadLists();
   {
     const ScopedSettingsSection tfm(kSection);
-    Lokalisering->setEditText(ReadSetting(QStringLiteral("Lokalisering")));
-    Produkt->setEditText(ReadSetting(QStringLiteral("Produkt")));
-    System->setEditText(ReadSetting(QStringLiteral("System")));
-    Tekst->setEditText(ReadSetting(QStringLiteral("Tekst")));
+    setFieldText(Lokalisering, ReadSetting(QStringLiteral("Lokalisering")));
+    setFieldText(Produkt, ReadSetting(QStringLiteral("Produkt")));
+    setFieldText(System, ReadSetting(QStringLiteral("System")));
+    setFieldText(Tekst, ReadSetting(QStringLiteral("Tekst")));
     lastSearch_ = ReadSetting(QStringLiteral("SisteLet"));
   }
   Compose();
@@ -486,14 +496,14 @@ void TTFMform::HentClick() {
   ReloadLists();
   TFMLabel->setText(entry.tag);
   const TfmFields f = parseTag(entry.tag);
-  Lokalisering->setEditText(f.location);
-  System->setEditText(f.system);
+  setFieldText(Lokalisering, f.location);
+  setFieldText(System, f.system);
   Nr1->setText(f.number1);
-  Produkt->setEditText(f.component);
+  setFieldText(Produkt, f.component);
   Nr2->setText(f.number2);
   IDNr->setText(f.uniqueId);
   Unik->setChecked(f.typeUnique);
-  Tekst->setEditText(entry.text);
+  setFieldText(Tekst, entry.text);
   Compose();
   Synchronise();
 }

@@ -384,7 +384,8 @@ TEST_F(TfmWindow, NothingIsCutOff) {
   TTFMform window;
   open(window);
   fill(window, "Sirkulasjonspumpe varme, kjellar");
-  window.Produkt->setEditText(window.Produkt->itemText(window.Produkt->findText("JP ", Qt::MatchStartsWith)));
+  choose(window.ProduktCombo, "J. FORSTERKENDE");
+  choose(window.Produkt, window.Produkt->itemText(window.Produkt->findText("JP ", Qt::MatchStartsWith)));
   window.LeggTilButton->click();
   window.Nr2->setText("01");
   window.Tekst->setEditText("Pumpe tappevatn");
