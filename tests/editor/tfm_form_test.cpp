@@ -144,7 +144,11 @@ TEST_F(TfmWindow, FieldChangesComposeTheTagAndNumbersCountUp) {
 TEST_F(TfmWindow, GroupChoicesNarrowTheListsBelowThem) {
   TTFMform window;
   open(window);
-  window.System->setEditText("411 Elkraft");
+  choose(window.Lokalisering, "B2 BYGG 2");
+  EXPECT_TRUE(window.SystemCombo->hasFocus());
+  choose(window.System, "411 Elkraft");
+  EXPECT_TRUE(window.Nr1->hasFocus());
+  window.Lokalisering->setEditText("");
 
   choose(window.SystemCombo, "3. VVS");
   QStringList groups = items(window.SystemUnderCOmbo);
@@ -374,7 +378,7 @@ TEST_F(TfmWindow, EditButtonsOpenOnlyFilesThatExistAndTheCaptionOpensThePublicat
 
   sandbox.launched.clear();
   QTest::mouseClick(window.PublikasjonLabel, Qt::LeftButton);
-  EXPECT_EQ(sandbox.launched, QStringList({QStringLiteral("https://www.statsbygg.no/tfm|")}));
+  EXPECT_EQ(sandbox.launched, QStringList({QLatin1StringView(kTfmPublicationAddress) + QStringLiteral("|")}));
 }
 
 // The window as a person sees it, with a composed tag, its text and a tag
