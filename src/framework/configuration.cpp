@@ -40,10 +40,12 @@ void OpenConfiguration(const QString& path) {
   if (!QFileInfo::exists(path)) setNewConfigurationFlag();
   loadSettingsFile(path);
 
-  SetSettingsSection(QStringLiteral("INI_SELF"));
-  if (ReadSetting(QStringLiteral("MODIFIED_TIME")).isEmpty()) writeBookkeeping(QStringLiteral("CREATED_"), path, login);
-  writeBookkeeping(QStringLiteral("MODIFIED_"), path, login);
-  ResetSettingsSection();
+  {
+    ScopedSettingsSection section(QStringLiteral("INI_SELF"));
+    if (ReadSetting(QStringLiteral("MODIFIED_TIME")).isEmpty())
+      writeBookkeeping(QStringLiteral("CREATED_"), path, login);
+    writeBookkeeping(QStringLiteral("MODIFIED_"), path, login);
+  }
 
   checkWindowFrame();
   if (newConfigurationFlag()) {
@@ -83,7 +85,7 @@ void locateConfiguration() {
 }
 
 void RecordRecentFile(const QString& section, const QString& fileName) {
-  ScopedSettingsSection recent(section);
+  ScopedSettingsSection scope(section);
   QStringList files = {fileName};
   for (int i = 1; i <= kRecentFileCount; ++i) {
     const QString f = ReadSetting(QStringLiteral("SISTEFIL%1").arg(i));

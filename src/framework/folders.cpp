@@ -48,7 +48,7 @@ QString dataFolder() { return withTrailingSeparator(platform::appData() + QLatin
 QString GetFolder(const QString& name) {
   QString path;
   {
-    ScopedSettingsSection folders(kFolders);
+    ScopedSettingsSection section(kFolders);
     path = ReadSettingPath(folderKey(name));
     if (path.isEmpty() || !QFileInfo(path).isDir()) {
       path = defaultFolder(name);
@@ -62,7 +62,7 @@ QString GetFolder(const QString& name) {
 }
 
 void SetFolder(const QString& name, const QString& path) {
-  ScopedSettingsSection folders(kFolders);
+  ScopedSettingsSection section(kFolders);
   WriteSetting(folderKey(name), withTrailingSeparator(path));
 }
 

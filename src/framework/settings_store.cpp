@@ -75,12 +75,6 @@ void SetSettingsSection(const QString& section) { state().section = section; }
 void ResetSettingsSection() { state().section = kStandard; }
 QString currentSettingsSection() { return state().section; }
 
-ScopedSettingsSection::ScopedSettingsSection(const QString& section) : previous_(state().section) {
-  SetSettingsSection(section);
-}
-
-ScopedSettingsSection::~ScopedSettingsSection() { SetSettingsSection(previous_); }
-
 void loadSettingsFile(const QString& path) {
   QString error;
   state().unreadable = !state().ini.load(path, &error);

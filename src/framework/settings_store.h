@@ -1,7 +1,8 @@
 // The settings store: the configuration file held in memory, with a current
 // section that the key operations act on. A module that needs another
-// section calls SetSettingsSection, does its reads and writes, and calls
-// ResetSettingsSection; everywhere else the current section is "STANDARD".
+// section switches to it through a ScopedSettingsSection, which puts the
+// previous section back on every way out; everywhere else the current
+// section is "STANDARD".
 //
 // Reads and writes act on the memory copy; FlushSettings writes it back.
 // One store per process, used on the user-interface thread only.
@@ -29,14 +30,14 @@ void SetSettingsSection(const QString& section);
 void ResetSettingsSection();
 QString currentSettingsSection();
 
-// Makes a section current for the life of the object and then brings back
-// the section that was current before, however the scope is left. Modules
-// that read or write their own section use this instead of pairing
-// SetSettingsSection with ResetSettingsSection by hand.
+// Makes `section` current for its lifetime and restores the section that was
+// current before, however the scope is left.
 class ScopedSettingsSection {
  public:
-  explicit ScopedSettingsSection(const QString& section);
-  ~ScopedSettingsSection();
+  explicit ScopedSettingsSection(const QString& section) : previous_(currentSettingsSection()) {
+    SetSettingsSection(section);
+  }
+  ~ScopedSettingsSection() { SetSettingsSection(previous_); }
   ScopedSettingsSection(const ScopedSettingsSection&) = delete;
   ScopedSettingsSection& operator=(const ScopedSettingsSection&) = delete;
 
