@@ -42,6 +42,24 @@ TEST(SettingsStore, KeysLiveInTheCurrentSection) {
   EXPECT_EQ(settingsFile().value("utskrift", "NØKKEL"), "utskrift");
 }
 
+TEST(SettingsStore, AScopedSectionBringsBackTheSectionBeforeIt) {
+  FrameworkSandbox box;
+  SetSettingsSection("Eigen");
+  const auto writeAndLeaveEarly = [](bool early) {
+    ScopedSettingsSection outer("TFM");
+    WriteSetting("A", "1");
+    if (early) return;
+    ScopedSettingsSection inner("Utskrift");
+    WriteSetting("A", "2");
+  };
+  writeAndLeaveEarly(true);
+  EXPECT_EQ(currentSettingsSection(), "Eigen");
+  writeAndLeaveEarly(false);
+  EXPECT_EQ(currentSettingsSection(), "Eigen");
+  EXPECT_EQ(settingsFile().value("TFM", "A"), "1");
+  EXPECT_EQ(settingsFile().value("Utskrift", "A"), "2");
+}
+
 TEST(SettingsStore, PathsExpandTheFirstAppDataAndUserProfile) {
   FrameworkSandbox box;
   WriteSetting("Mappe", "%APPDATA%\\a;%APPDATA%;%USERPROFILE%;%USERPROFILE%");
