@@ -17,28 +17,15 @@ namespace {
 // The group lines differ on purpose from one template to the next ("> Pumpe;"
 // closed by "<;", "> Inntak" without ";", "> PRIMÆRSIDE" closed by "<"):
 // diagrams made with them carry these texts.
-const char* const kPumpLine[] = {
+const char* const kPumpLineStart[] = {
     "> Pumpe;",
     "TYPE:PIPE;LEN:3;",
     "TYPE:VALVE;",
     "TYPE:PIPE;LEN:16;",
     "TYPE:METER;UNIT:MPa;",
-    "TYPE:FLANGE;",
-    "TYPE:PUMP;",
-    "TYPE:FLANGE;",
-    "TYPE:METER;UNIT:MPa;",
-    "TYPE:POINT;",
-    "TYPE:PIPE;LEN:10;",
-    "TYPE:VALVE-NR;",
-    "TYPE:PIPE;LEN:6;",
-    "TYPE:VALVE;",
-    "TYPE:PIPE;LEN:6;",
-    "TYPE:PIPE;LEN:5;DIR:DOWN;PEN:1;XPOS:POINT;YPOS:POINT;",
-    "TYPE:BALLVALVE;",
-    "<;",
 };
 
-const char* const kIntakeWithPump[] = {
+const char* const kIntakeStart[] = {
     "> Inntak",
     "TYPE:SIEVE;",
     "TYPE:PIPE;LEN:20;",
@@ -47,6 +34,11 @@ const char* const kIntakeWithPump[] = {
     "TYPE:FLANGE;",
     "TYPE:VALVE-M;",
     "TYPE:METER;UNIT:MPa;",
+};
+
+// Both plant lines end in the same pump with its pressure gauges, the
+// outlet with a check valve and a drain branch with a ball valve.
+const char* const kPumpWithBranch[] = {
     "TYPE:FLANGE;",
     "TYPE:PUMP;",
     "TYPE:FLANGE;",
@@ -118,8 +110,8 @@ QString templateCaption(DiagramTemplate which) {
 
 QStringList templateTexts(DiagramTemplate which) {
   switch (which) {
-    case DiagramTemplate::PumpLine: return textsOf(kPumpLine);
-    case DiagramTemplate::IntakeWithPump: return textsOf(kIntakeWithPump);
+    case DiagramTemplate::PumpLine: return textsOf(kPumpLineStart) + textsOf(kPumpWithBranch);
+    case DiagramTemplate::IntakeWithPump: return textsOf(kIntakeStart) + textsOf(kPumpWithBranch);
     case DiagramTemplate::ExchangerPrimary: return textsOf(kExchangerPrimary);
     case DiagramTemplate::SymbolLegend: return legendTexts();
   }
