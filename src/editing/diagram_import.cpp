@@ -91,10 +91,12 @@ std::optional<QStringList> readImportFile(const QString& path) {
 
 ImportResult importAtLoad(const QStringList& lines, const QString& folder, const ReadLines& readLines) {
   ImportResult result;
-  result.lines = lines;
-  for (int i = kFirstBodyLine; i < result.lines.size(); ++i) {
-    const QString line = result.lines[i];
-    if (!isInsertLine(line)) continue;
+  result.lines.reserve(lines.size());
+  // Blocks go into the result only, so the scan never sees them.
+  for (int i = 0; i < lines.size(); ++i) {
+    const QString& line = lines[i];
+    result.lines.append(line);
+    if (i < kFirstBodyLine || !isInsertLine(line)) continue;
     const QString path = importPath(folder, valueOf(line, "FILENAME"));
     // The folder itself exists too; only a file can be inserted.
     if (!QFileInfo(path).isFile()) {
@@ -103,10 +105,8 @@ ImportResult importAtLoad(const QStringList& lines, const QString& folder, const
     }
     const std::optional<QStringList> other = readLines(path);
     if (!other) continue;
-    const QStringList block = importedBlock(*other, valueOf(line, "XREF"));
-    for (qsizetype k = 0; k < block.size(); ++k) result.lines.insert(i + 1 + k, block[k]);
+    result.lines.append(importedBlock(*other, valueOf(line, "XREF")));
     result.ObjectsImportedFromFile = true;
-    i += int(block.size());  // the block is not scanned
   }
   return result;
 }
