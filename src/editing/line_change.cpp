@@ -24,11 +24,15 @@ LineChange LineChange::remove(int index, int count) {
 }
 
 bool isValidChange(const LineChange& change, int lineCount) {
-  int end = 0;  // first old index not yet taken by an earlier splice
+  int end = 0;          // first old index not yet taken by an earlier splice
+  int insertedAt = -1;  // where the splice before inserted without removing
   for (const LineSplice& s : change.splices) {
     if (s.first < end || s.removed < 0 || s.first + s.removed > lineCount) return false;
-    // Two insertions at the same place would be ambiguous in order.
-    end = s.first + s.removed + (s.removed == 0 ? 1 : 0);
+    // Two insertions at the same place would be ambiguous in order; an
+    // insertion before a line that is then rewritten is not.
+    if (s.removed == 0 && s.first == insertedAt) return false;
+    end = s.first + s.removed;
+    insertedAt = s.removed == 0 ? s.first : -1;
   }
   return true;
 }

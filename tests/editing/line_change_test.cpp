@@ -27,3 +27,12 @@ TEST(LineChange, OverlappingOrOutOfRangeSplicesAreInvalid) {
   EXPECT_FALSE(isValidChange(LineChange::remove(4, 2), 5));
   EXPECT_TRUE(isValidChange(LineChange::insert(5, {"f"}), 5));
 }
+
+TEST(LineChange, AnInsertionBeforeALineThatIsRewritten) {
+  // Inserted lines and the renumbered line after them, as one change.
+  const LineChange c = LineChange().add({2, 0, {"x"}}).add({2, 1, {"C"}});
+  ASSERT_TRUE(isValidChange(c, kLines.size()));
+  EXPECT_EQ(applyChange(kLines, c), (QStringList{"a", "b", "x", "C", "d", "e"}));
+  EXPECT_EQ(mapLineIndex(c, 2), 3);
+  EXPECT_FALSE(isValidChange(LineChange().add({2, 1, {"C"}}).add({2, 0, {"x"}}), 5));
+}
