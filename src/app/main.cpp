@@ -9,6 +9,7 @@
 #include "editing/editor_command_line.h"
 #include "editor/pipe_draw_form.h"
 #include "editor/screenshot.h"
+#include "editor/tfm_form.h"
 #include "framework/message_seam.h"
 #include "framework/startup.h"
 #include "render/walker.h"
@@ -34,6 +35,8 @@ int main(int argc, char* argv[]) {
   // screen's work area itself.
   if (QScreen* screen = QGuiApplication::primaryScreen()) form.setGeometry(screen->availableGeometry());
   form.showMaximized();
+  // One tag builder is made at start-up and kept hidden; the menu makes new ones.
+  TTFMform hiddenTagBuilder;
   if (screenshot) {
     QTimer::singleShot(0, &form, [&] { app.exit(takeScreenshot(form, commandLine) ? 0 : 1); });
   }

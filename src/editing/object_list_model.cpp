@@ -134,6 +134,13 @@ bool ObjectListModel::apply(const LineChange& change, bool markModified) {
   return true;
 }
 
+bool ObjectListModel::applyEdit(const EditResult& result) {
+  if (!apply(result.change, result.modified)) return false;
+  if (result.ticks) setTicks(ticksFor(*result.ticks, lineCount()));
+  if (result.selected) setSelectedLine(*result.selected);
+  return true;
+}
+
 void ObjectListModel::setTicks(const std::vector<bool>& ticks) {
   if (ticks.size() != ticks_.size() || ticks == ticks_) return;
   ticks_ = ticks;

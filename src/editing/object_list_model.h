@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "editing/edit_result.h"
 #include "editing/line_change.h"
 #include "framework/text_codec.h"
 
@@ -43,6 +44,9 @@ class ObjectListModel : public QAbstractListModel {
   // when its line went). With markModified the document becomes modified.
   // Returns false (and changes nothing) for a change that does not fit.
   bool apply(const LineChange& change, bool markModified = true);
+  // A command's whole result: its change (modifying as it says), then its
+  // tick column and its selection, when it gives them.
+  bool applyEdit(const EditResult& result);
   // New check marks for every line (commands: filter, marks, toggles).
   void setTicks(const std::vector<bool>& ticks);
   void setTicked(int index, bool ticked);

@@ -60,6 +60,7 @@ void DiagramCanvas::ReDraw() {
     ScopedPass pass(walker_, culled);
     walker_.DrawDiagram(source_, false);
     extent = culled.drawnExtent();
+    dropped_ = culled.droppedCalls();
   }
   ++passes_;
   // The area reaches ten grid units past the drawing, so that its last rows

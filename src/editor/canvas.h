@@ -42,6 +42,8 @@ class DiagramCanvas : public QAbstractScrollArea {
   // The last pass's picture of the visible part.
   const QImage& backingImage() const { return backing_; }
   int passCount() const { return passes_; }
+  // Drawing calls of the last pass that fell outside the view.
+  int droppedCalls() const { return dropped_; }
 
  signals:
   // After every pass, with what it reported (each message every time; the
@@ -63,4 +65,5 @@ class DiagramCanvas : public QAbstractScrollArea {
   QSize area_{kMinimumWidth, kMinimumHeight};
   bool pending_ = false;
   int passes_ = 0;
+  int dropped_ = 0;
 };

@@ -25,6 +25,7 @@
 #include "editor/editor_menus.h"
 #include "editor/list_panel.h"
 #include "editor/property_group.h"
+#include "editor/tfm_form.h"
 #include "editor/tool_panel.h"
 #include "framework/message_seam.h"
 #include "render/walker.h"
@@ -129,6 +130,7 @@ void TPipeDrawForm::connectMenus() {
   m.wire(QStringLiteral("translucent"), this, [this] { setWindowOpacity(windowOpacity() < 1.0 ? 1.0 : 192.0 / 255.0); });
   m.wire(QStringLiteral("darkTheme"), this, [this] { setDarkTheme(!dark_); });
   m.wire(QStringLiteral("pickWindow"), this, [this] { PickWindowPlace(this); });
+  m.wire(QStringLiteral("tfm"), this, [this] { TTFMform::openNew(this); });
   connect(m.menu(QStringLiteral("&Vis")), &QMenu::aboutToShow, this, [this] {
     menus_->action(QStringLiteral("showList"))->setChecked(Panel3->isVisibleTo(this));
     menus_->action(QStringLiteral("showProperties"))->setChecked(CategoryPanelGroup1->isVisibleTo(this));
