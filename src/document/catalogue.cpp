@@ -1,5 +1,7 @@
 #include "document/catalogue.h"
 
+#include <QHash>
+
 namespace {
 
 static_assert(kCatalogue[ObjectType::Pipe].keyword == "PIPE");
@@ -30,13 +32,17 @@ const std::array<CatalogueEntry, kTypeCount>& catalogue() { return kCatalogue; }
 
 const CatalogueEntry& catalogueEntry(int typeNumber) { return kCatalogue.at(std::size_t(typeNumber)); }
 
-int typeNumberOf(QStringView keyword) {
-  for (int t = 0; t < kTypeCount; ++t) {
-    const std::string_view k = kCatalogue[t].keyword;
-    if (keyword == QLatin1StringView(k.data(), qsizetype(k.size()))) return t;
-  }
-  return -1;
+int typeNumberOf(const QString& keyword) {
+  // Every object line of every pass is looked up here.
+  static const QHash<QString, int> byKeyword = [] {
+    QHash<QString, int> h;
+    for (int t = 0; t < kTypeCount; ++t) h.insert(fromView(kCatalogue[t].keyword), t);
+    return h;
+  }();
+  return byKeyword.value(keyword, -1);
 }
+
+int typeNumberOf(QStringView keyword) { return typeNumberOf(keyword.toString()); }
 
 QString displayNameOf(int typeNumber) { return fromView(catalogueEntry(typeNumber).displayName); }
 QString keywordOf(int typeNumber) { return fromView(catalogueEntry(typeNumber).keyword); }

@@ -95,6 +95,7 @@ const CatalogueEntry& catalogueEntry(int typeNumber);
 
 // Exact keyword match in catalogue order; -1 when the keyword is unknown.
 int typeNumberOf(QStringView keyword);
+int typeNumberOf(const QString& keyword);
 
 QString displayNameOf(int typeNumber);
 QString keywordOf(int typeNumber);

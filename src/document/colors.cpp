@@ -1,5 +1,7 @@
 #include "document/colors.h"
 
+#include <QHash>
+
 const std::array<NamedColor, 24> kNamedColors = {{
     {"BLUE", "BLÅ", rgbColor(0x00, 0x00, 0xFF)},
     {"AQUA", "AQUA", rgbColor(0x00, 0xFF, 0xFF)},
@@ -45,6 +47,15 @@ TColor ColorByName(QStringView name) {
     }
     return value & 0x00FFFFFFu;
   }
+  // Every object asks for its colour and background on every pass; names
+  // as the table writes them are found by hash, others compared without case.
+  static const QHash<QString, TColor> byName = [] {
+    QHash<QString, TColor> h;
+    for (const NamedColor& c : kNamedColors) h.insert(QString::fromLatin1(c.name), c.value);
+    return h;
+  }();
+  const auto found = byName.constFind(name.toString());
+  if (found != byName.constEnd()) return *found;
   for (const NamedColor& c : kNamedColors) {
     if (name.compare(QLatin1String(c.name), Qt::CaseInsensitive) == 0) return c.value;
   }

@@ -1,5 +1,6 @@
 #include "document/keys.h"
 
+#include <QHash>
 #include <array>
 
 namespace {
@@ -45,11 +46,17 @@ constexpr ObjectKeyInfo kUnknown = {"", ObjectKey::Unknown, false, false};
 
 }  // namespace
 
-ObjectKey objectKeyByName(QStringView upperName) {
-  for (const ObjectKeyInfo& info : kKeys)
-    if (upperName == QLatin1StringView(info.name)) return info.key;
-  return ObjectKey::Unknown;
+ObjectKey objectKeyByName(const QString& upperName) {
+  // Every key of every object line of every pass is looked up here.
+  static const QHash<QString, ObjectKey> byName = [] {
+    QHash<QString, ObjectKey> h;
+    for (const ObjectKeyInfo& info : kKeys) h.insert(QString::fromLatin1(info.name), info.key);
+    return h;
+  }();
+  return byName.value(upperName, ObjectKey::Unknown);
 }
+
+ObjectKey objectKeyByName(QStringView upperName) { return objectKeyByName(upperName.toString()); }
 
 // The table lists the keys in the order of the enumeration, so a key's
 // record is found by its value.

@@ -21,4 +21,5 @@ struct ObjectKeyInfo {
 
 // Upper-case key name to key; Unknown for names not in the table.
 ObjectKey objectKeyByName(QStringView upperName);
+ObjectKey objectKeyByName(const QString& upperName);
 const ObjectKeyInfo& objectKeyInfo(ObjectKey key);

@@ -1,20 +1,51 @@
 #include "document/object_line.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\r' || c == u'\n'; }
 
-// Inside a token CR and LF count as blanks.
-QString withoutLineBreaks(QStringView text) {
-  QString s = text.toString();
-  if (s.contains(u'\r') || s.contains(u'\n')) {
-    s.replace(u'\r', u' ');
-    s.replace(u'\n', u' ');
+// Inside a token CR and LF count as blanks. The text goes into `out`, whose
+// buffer is used again when nobody else holds it (the reader is called for
+// every token of every line of every pass).
+void assignWithoutLineBreaks(QString& out, QStringView text) {
+  out.resize(text.size());
+  QChar* d = out.data();
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    d[i] = (c == u'\r' || c == u'\n') ? QChar(u' ') : c;
   }
+}
+
+QString withoutLineBreaks(QStringView text) {
+  QString s;
+  assignWithoutLineBreaks(s, text);
   return s;
 }
 
+// A character that toUpper could change: a small ASCII letter or anything
+// beyond ASCII.
+bool mayChangeCase(QChar c) { return (c >= u'a' && c <= u'z') || c.unicode() > 0x7F; }
+
+// Whether "OBJECT END" stands anywhere in the token.
+bool containsObjectEnd(QStringView token) {
+  static constexpr QStringView kEnd = u"OBJECT END";
+  for (qsizetype i = 0; i + kEnd.size() <= token.size(); ++i)
+    if (token[i] == u'O' && token.mid(i, kEnd.size()) == kEnd) return true;
+  return false;
+}
+
 const QLatin1StringView kObjectBegin("OBJECT BEGIN");
+
+// The first `c` at or after `from`, or -1. A plain scan: the separators are
+// near, and the library's general search costs more to set up than this.
+qsizetype indexOfChar(QStringView text, char16_t c, qsizetype from = 0) {
+  const char16_t* begin = text.utf16();
+  const char16_t* end = begin + text.size();
+  const char16_t* found = std::find(begin + std::min(from, text.size()), end, c);
+  return found == end ? -1 : found - begin;
+}
 
 }  // namespace
 
@@ -26,14 +57,14 @@ QStringView trimTokenText(QStringView text) {
 }
 
 bool isObjectLine(QStringView line) {
-  const qsizetype semi = line.indexOf(u';');
+  const qsizetype semi = indexOfChar(line, u';');
   return semi == kObjectBegin.size() && line.startsWith(kObjectBegin);
 }
 
 std::optional<QString> objectTypeKeyword(QStringView line) {
   if (!isObjectLine(line)) return std::nullopt;
   const qsizetype start = kObjectBegin.size() + 1;
-  const qsizetype end = line.indexOf(u';', start);
+  const qsizetype end = indexOfChar(line, u';', start);
   if (end < 0) return std::nullopt;
   QStringView token = trimTokenText(line.mid(start, end - start));
   if (!token.startsWith(QLatin1StringView("TYPE:"))) return std::nullopt;
@@ -44,31 +75,33 @@ std::optional<QString> objectTypeKeyword(QStringView line) {
 
 KeyTokenReader::KeyTokenReader(QStringView line) : line_(line) {
   if (!isObjectLine(line)) return;
-  const qsizetype typeEnd = line.indexOf(u';', kObjectBegin.size() + 1);
+  const qsizetype typeEnd = indexOfChar(line, u';', kObjectBegin.size() + 1);
   if (typeEnd >= 0) pos_ = typeEnd + 1;
 }
 
 bool KeyTokenReader::next(QString& key, QString& value) {
   while (pos_ >= 0) {
-    const qsizetype end = line_.indexOf(u';', pos_);
+    const qsizetype end = indexOfChar(line_, u';', pos_);
     if (end < 0) {
       pos_ = -1;
       return false;
     }
     const QStringView token = line_.mid(pos_, end - pos_);
     pos_ = end + 1;
-    if (token.contains(QLatin1StringView("OBJECT END"))) {
+    if (containsObjectEnd(token)) {
       pos_ = -1;
       return false;
     }
-    const qsizetype colon = token.indexOf(u':');
+    const qsizetype colon = indexOfChar(token, u':');
     if (colon < 2) continue;  // no colon, or a key of at most one character
-    key = withoutLineBreaks(trimTokenText(token.left(colon))).toUpper();
-    if (key == QLatin1StringView("OBJECT")) {
+    const QStringView keyText = trimTokenText(token.left(colon));
+    assignWithoutLineBreaks(key, keyText);
+    if (std::any_of(keyText.begin(), keyText.end(), mayChangeCase)) key = std::move(key).toUpper();
+    if (key == QStringView(u"OBJECT")) {
       pos_ = -1;
       return false;
     }
-    value = withoutLineBreaks(trimTokenText(token.mid(colon + 1)));
+    assignWithoutLineBreaks(value, trimTokenText(token.mid(colon + 1)));
     token_ = token;
     return true;
   }

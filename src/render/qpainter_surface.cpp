@@ -7,10 +7,36 @@
 #include <QPainter>
 #include <QRectF>
 #include <cmath>
+#include <unordered_map>
 
 #include "render/text_metrics.h"
 
 QColor toQColor(TColor c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
+
+// Laid-out labels, kept across repaints: shaping text is the dearest part of
+// a pass and the same labels come back on every repaint. One table per font
+// and resolution, so a lookup hashes the text alone.
+struct LaidOutText {
+  QStaticText text;
+  int width;
+};
+
+class FontLayouts {
+ public:
+  const LaidOutText& get(const QFont& font, const QFontMetrics& metrics, const QString& text) {
+    auto it = entries_.find(text);
+    if (it != entries_.end()) return *it;
+    if (entries_.size() > 50000) entries_.clear();
+    QStaticText laidOut(text);
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
+    laidOut.prepare(QTransform(), font);
+    return *entries_.insert(text, {laidOut, metrics.horizontalAdvance(text)});
+  }
+
+ private:
+  QHash<QString, LaidOutText> entries_;
+};
 
 namespace {
 
@@ -34,30 +60,14 @@ Qt::BrushStyle toQt(BrushStyle s) {
   return Qt::SolidPattern;
 }
 
-// Laid-out labels, kept across repaints: shaping text is the dearest part of
-// a pass and the same labels come back on every repaint.
-struct LaidOutText {
-  QStaticText text;
-  int width;
-};
-
 class TextLayoutCache {
  public:
-  // fontKey names the font and the device resolution (see layoutKey_).
-  const LaidOutText& get(const QString& fontKey, const QFont& font, const QFontMetrics& metrics, const QString& text) {
-    const QString key = fontKey + text;
-    auto it = entries_.find(key);
-    if (it != entries_.end()) return *it;
-    if (entries_.size() > 50000) entries_.clear();
-    QStaticText laidOut(text);
-    laidOut.setTextFormat(Qt::PlainText);
-    laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
-    laidOut.prepare(QTransform(), font);
-    return *entries_.insert(key, {laidOut, metrics.horizontalAdvance(text)});
-  }
+  // fontKey names the font and the device resolution (see layoutKeyOf).
+  // The tables live as long as the program, so a surface may keep one.
+  FontLayouts& forFont(const QString& fontKey) { return byFont_[fontKey]; }
 
  private:
-  QHash<QString, LaidOutText> entries_;
+  std::unordered_map<QString, FontLayouts> byFont_;
 };
 
 TextLayoutCache& layoutCache() {
@@ -81,7 +91,7 @@ QPainterSurface::QPainterSurface(QPainter& painter, bool printer)
       printer_(printer),
       font_(diagramFont(fontSize_, false)),
       metrics_(font_, painter.device()),
-      layoutKey_(layoutKeyOf(font_)) {
+      layouts_(&layoutCache().forFont(layoutKeyOf(font_))) {
   applyPen();
   applyBrush();
   painter_.setFont(font_);
@@ -94,7 +104,7 @@ void QPainterSurface::applyFont(int points, bool bold) {
   fontBold_ = bold;
   font_ = diagramFont(fontSize_, fontBold_);
   metrics_ = QFontMetrics(font_, painter_.device());
-  layoutKey_ = layoutKeyOf(font_);
+  layouts_ = &layoutCache().forFont(layoutKeyOf(font_));
   painter_.setFont(font_);
 }
 
@@ -178,7 +188,7 @@ void QPainterSurface::fillRect(int x1, int y1, int x2, int y2) {
 // Draws text with its top-left corner at the painter's origin, on the brush
 // colour unless the brush is clear.
 void QPainterSurface::drawTextAt(const QString& text) {
-  const LaidOutText& laidOut = layoutCache().get(layoutKey_, font_, metrics_, text);
+  const LaidOutText& laidOut = layouts_->get(font_, metrics_, text);
   if (brushStyle_ != BrushStyle::Clear)
     painter_.fillRect(QRect(0, 0, laidOut.width, metrics_.height()), toQColor(brushColor_));
   const QPen saved = painter_.pen();
@@ -203,7 +213,7 @@ void QPainterSurface::rotatedTextOut(int x, int y, const QString& text) {
 }
 
 // Measured on the device itself: a printer's resolution differs from the screen's.
-int QPainterSurface::textWidth(const QString& text) const { return layoutCache().get(layoutKey_, font_, metrics_, text).width; }
+int QPainterSurface::textWidth(const QString& text) const { return layouts_->get(font_, metrics_, text).width; }
 int QPainterSurface::textHeight(const QString&) const { return metrics_.height(); }
 
 void QPainterSurface::stretchDraw(int x1, int y1, int x2, int y2, const QString& pictureFile) {

@@ -73,6 +73,6 @@ class QPainterSurface : public Surface {
   bool fontBold_ = false;
   QFont font_;
   QFontMetrics metrics_;
-  QString layoutKey_;  // the font and the device resolution, the prefix of laid-out text keys
+  class FontLayouts* layouts_;  // laid-out texts of the current font at this resolution
   QPoint position_;
 };

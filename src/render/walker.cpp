@@ -199,7 +199,7 @@ void Walker::DrawDiagram(const ObjectListSource& list, bool paletteMode) {
   linePoints_.assign(std::size_t(lineCount_), LinePointFigures{});
   for (lineIndex_ = 0; lineIndex_ < lineCount_; ++lineIndex_) {
     const QString line = list.line(lineIndex_);
-    if (!line.contains(QLatin1StringView("OBJECT BEGIN;"))) continue;
+    if (!isObjectLine(line)) continue;
     const int firstPoint = pointCount_;
     const bool drawn = drawObject(list, line);
     linePoints_[std::size_t(lineIndex_)] = {firstPoint, pointCount_ - firstPoint};
@@ -320,16 +320,16 @@ bool Walker::prepareObject(const ObjectListSource& list, const QString& line) {
 void Walker::setDirection() {
   step_ = {0, 0};
   if (obj.dir.isEmpty()) obj.dir = QStringLiteral("RIGHT");
-  if (obj.dir == QLatin1StringView("RIGHT")) {
+  if (obj.dir == QStringView(u"RIGHT")) {
     obj.direction = Direction::Right;
     step_ = {obj.len, 0};
-  } else if (obj.dir == QLatin1StringView("LEFT")) {
+  } else if (obj.dir == QStringView(u"LEFT")) {
     obj.direction = Direction::Left;
     step_ = {-obj.len, 0};
-  } else if (obj.dir == QLatin1StringView("UP")) {
+  } else if (obj.dir == QStringView(u"UP")) {
     obj.direction = Direction::Up;
     step_ = {0, -obj.len};
-  } else if (obj.dir == QLatin1StringView("DOWN")) {
+  } else if (obj.dir == QStringView(u"DOWN")) {
     obj.direction = Direction::Down;
     step_ = {0, obj.len};
   }
@@ -357,7 +357,7 @@ bool Walker::applyKey(const QString& key, const QString& value) {
     case ObjectKey::YPos: {
       const bool isX = k == ObjectKey::XPos;
       int& target = isX ? obj.startX : obj.startY;
-      if (value == QLatin1StringView("POINT")) {
+      if (value == QStringView(u"POINT")) {
         const auto read = isX ? setPoints_.readX() : setPoints_.readY();
         if (!read && isX) message(QString::fromUtf8(kSetPointMissingMessage));
         target = read.value_or(0);
@@ -375,10 +375,10 @@ bool Walker::applyKey(const QString& key, const QString& value) {
       break;
     case ObjectKey::Line: {
       PenStyle style;
-      if (value == QLatin1StringView("SOLID")) style = PenStyle::Solid;
-      else if (value == QLatin1StringView("DASH")) style = PenStyle::Dash;
-      else if (value == QLatin1StringView("DOT")) style = PenStyle::Dot;
-      else if (value == QLatin1StringView("DASHDOT")) style = PenStyle::DashDot;
+      if (value == QStringView(u"SOLID")) style = PenStyle::Solid;
+      else if (value == QStringView(u"DASH")) style = PenStyle::Dash;
+      else if (value == QStringView(u"DOT")) style = PenStyle::Dot;
+      else if (value == QStringView(u"DASHDOT")) style = PenStyle::DashDot;
       else break;
       surface().setPenStyle(style);
       obj.penStyle = surface().penStyle();
@@ -396,8 +396,8 @@ bool Walker::applyKey(const QString& key, const QString& value) {
     // width computation within range.
     case ObjectKey::WhiteSpace: obj.whiteSpace = std::clamp(n, -1000, 1000); break;
     case ObjectKey::Scale: obj.scale = n; break;
-    case ObjectKey::Mirrored: obj.mirrored = value == QLatin1StringView("1"); break;
-    case ObjectKey::Imported: obj.imported = value == QLatin1StringView("1"); break;
+    case ObjectKey::Mirrored: obj.mirrored = value == QStringView(u"1"); break;
+    case ObjectKey::Imported: obj.imported = value == QStringView(u"1"); break;
     case ObjectKey::Xref:
       obj.xref = value;
       xrefs_.findOrAdd(value);
