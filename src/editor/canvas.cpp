@@ -4,12 +4,17 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "render/culling_surface.h"
 #include "render/pass_scope.h"
 #include "render/qpainter_surface.h"
 
 DiagramCanvas::DiagramCanvas(Walker& walker, ObjectListModel& model, QWidget* parent)
-    : QAbstractScrollArea(parent), walker_(walker), model_(model), source_(model) {
+    : QAbstractScrollArea(parent),
+      walker_(walker),
+      model_(model),
+      source_(model),
+      measuringImage_(1, 1, QImage::Format_RGB32),
+      measuringPainter_(&measuringImage_),
+      measuring_(measuringPainter_) {
   setObjectName(QStringLiteral("PaintScrollBox"));
   viewport()->setObjectName(QStringLiteral("PipePaintBox"));
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -20,6 +25,8 @@ DiagramCanvas::DiagramCanvas(Walker& walker, ObjectListModel& model, QWidget* pa
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   updateScrollRanges();
 }
+
+DiagramCanvas::~DiagramCanvas() = default;
 
 QPoint DiagramCanvas::scrollPosition() const {
   return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
@@ -47,24 +54,18 @@ void DiagramCanvas::requestRedraw() {
 
 void DiagramCanvas::ReDraw() {
   pending_ = false;
-  const QSize size = viewport()->size().expandedTo(QSize(1, 1));
-  if (backing_.size() != size) backing_ = QImage(size, QImage::Format_RGB32);
-  backing_.fill(toQColor(walker_.ctx.paperColor));
-  const QPoint scroll = scrollPosition();
-  QRect extent;
+  // The pass is recorded, not drawn: the view takes what it needs from the
+  // recording now and at every scroll until the next pass.
+  auto list = std::make_unique<DisplayList>(measuring_, viewport()->size());
   {
-    QPainter painter(&backing_);
-    painter.translate(-scroll);
-    QPainterSurface screen(painter);
-    CullingSurface culled(screen, QRect(scroll, size));
-    ScopedPass pass(walker_, culled);
+    ScopedPass pass(walker_, *list);
     walker_.DrawDiagram(source_, false);
-    extent = culled.drawnExtent();
-    dropped_ = culled.droppedCalls();
   }
+  displayList_ = std::move(list);
   ++passes_;
   // The area reaches ten grid units past the drawing, so that its last rows
   // can be scrolled into view at any zoom.
+  const QRect extent = displayList_->extent();
   const int margin = 10 * walker_.ctx.gridUnit;
   QSize area(kMinimumWidth, kMinimumHeight);
   if (!extent.isNull()) area = area.expandedTo(QSize(extent.right() + 1 + margin, extent.bottom() + 1 + margin));
@@ -72,8 +73,23 @@ void DiagramCanvas::ReDraw() {
     area_ = area;
     updateScrollRanges();
   }
-  viewport()->update();
+  paintView();
   emit passFinished(walker_.passMessages(), walker_.passError());
+}
+
+void DiagramCanvas::paintView() {
+  const QSize size = viewport()->size().expandedTo(QSize(1, 1));
+  if (backing_.size() != size) backing_ = QImage(size, QImage::Format_RGB32);
+  backing_.fill(toQColor(walker_.ctx.paperColor));
+  dropped_ = 0;
+  if (displayList_) {
+    const QPoint scroll = scrollPosition();
+    QPainter painter(&backing_);
+    painter.translate(-scroll);
+    QPainterSurface screen(painter);
+    dropped_ = displayList_->commandCount() - displayList_->replay(screen, QRect(scroll, size));
+  }
+  viewport()->update();
 }
 
 void DiagramCanvas::updateScrollRanges() {
@@ -85,7 +101,8 @@ void DiagramCanvas::updateScrollRanges() {
 }
 
 void DiagramCanvas::paintEvent(QPaintEvent*) {
-  if (pending_ || backing_.size() != viewport()->size()) ReDraw();
+  if (pending_ || !displayList_) ReDraw();
+  else if (backing_.size() != viewport()->size()) paintView();
   QPainter painter(viewport());
   painter.drawImage(0, 0, backing_);
 }
@@ -93,7 +110,8 @@ void DiagramCanvas::paintEvent(QPaintEvent*) {
 void DiagramCanvas::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
   updateScrollRanges();
-  requestRedraw();
+  paintView();
 }
 
-void DiagramCanvas::scrollContentsBy(int, int) { ReDraw(); }
+// Scrolling shows another part of the same drawing: no new pass.
+void DiagramCanvas::scrollContentsBy(int, int) { paintView(); }

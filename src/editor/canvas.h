@@ -1,18 +1,24 @@
 // The canvas (`PaintScrollBox` with its paint box `PipePaintBox`): a view
 // onto a drawing area of at least 10524 x 7440 pixels that grows with the
-// drawing. ReDraw runs one drawing pass at once, through a culling surface,
-// into a backing image of the visible part; painting only shows that image.
-// Scrolling, resizing and zooming run a new pass. When ReDraw returns, the
-// walker's results (points, hit boxes, selected facts) are those of the
-// drawing as it now stands. The pass never talks to the user: what it
-// reports is handed on through passMessages for the window to show.
+// drawing. ReDraw runs one drawing pass at once and keeps it as a display
+// list; the visible part is replayed from the list into a backing image that
+// painting shows. Scrolling and resizing replay the list without a new pass;
+// a change of the document, the zoom or the display switches asks for one.
+// When ReDraw returns, the walker's results (points, hit boxes, selected
+// facts) are those of the drawing as it now stands. The pass never talks to
+// the user: what it reports is handed on through passFinished for the
+// window to show.
 #pragma once
 
 #include <QAbstractScrollArea>
 #include <QImage>
+#include <QPainter>
+#include <memory>
 
 #include "editing/object_list_model.h"
 #include "editor/model_list_source.h"
+#include "render/display_list.h"
+#include "render/qpainter_surface.h"
 #include "render/walker.h"
 
 class DiagramCanvas : public QAbstractScrollArea {
@@ -23,6 +29,7 @@ class DiagramCanvas : public QAbstractScrollArea {
   static constexpr int kMinimumHeight = 7440;
 
   DiagramCanvas(Walker& walker, ObjectListModel& model, QWidget* parent = nullptr);
+  ~DiagramCanvas() override;
 
   Walker& walker() { return walker_; }
   // Runs the pass now and shows it.
@@ -42,7 +49,7 @@ class DiagramCanvas : public QAbstractScrollArea {
   // The last pass's picture of the visible part.
   const QImage& backingImage() const { return backing_; }
   int passCount() const { return passes_; }
-  // Drawing calls of the last pass that fell outside the view.
+  // Drawing calls of the last pass that the view left out.
   int droppedCalls() const { return dropped_; }
 
  signals:
@@ -57,10 +64,17 @@ class DiagramCanvas : public QAbstractScrollArea {
 
  private:
   void updateScrollRanges();
+  // Replays the display list into the backing image for the current view.
+  void paintView();
 
   Walker& walker_;
   ObjectListModel& model_;
   ModelListSource source_;
+  // Text is measured on an image of the screen's resolution, as it is drawn.
+  QImage measuringImage_;
+  QPainter measuringPainter_;
+  QPainterSurface measuring_;
+  std::unique_ptr<DisplayList> displayList_;
   QImage backing_;
   QSize area_{kMinimumWidth, kMinimumHeight};
   bool pending_ = false;

@@ -54,8 +54,8 @@ int differingPixels(const QImage& a, const QImage& b) {
 
 }  // namespace
 
-// The canvas draws only what can be seen; what the pass computes and the
-// pixels in view must be those of a whole drawing.
+// The canvas keeps its last pass and replays only what can be seen; what the
+// pass computed and the pixels in view must be those of a whole drawing.
 TEST(CanvasCulling, ResultsAndVisiblePixelsEqualAWholePass) {
   EditorFixture f;
   DiagramCanvas& canvas = f.form->canvas();
@@ -68,8 +68,10 @@ TEST(CanvasCulling, ResultsAndVisiblePixelsEqualAWholePass) {
     for (int zoom : {4, 8, 16}) {
       canvas.setGridUnit(zoom);
       for (QPoint scroll : {QPoint(0, 0), QPoint(150, 90), QPoint(700, 400)}) {
+        // Scrolling replays the recorded pass; it never walks the document again.
+        const int passes = canvas.passCount();
         canvas.setScrollPosition(scroll);
-        canvas.ReDraw();
+        EXPECT_EQ(canvas.passCount(), passes);
         const QPoint at = canvas.scrollPosition();
         const QImage view = canvas.backingImage();
         const PassResults culled = resultsOf(canvas.walker());
