@@ -72,6 +72,11 @@ void TEditorForm::buildPanes() {
   TrackBar1->setPageStep(16);
   TrackBar1->setValue(255);
   TrackBar1->setToolTip(QStringLiteral("Gjennomsikt"));
+  TrackBar1->setFixedWidth(24);
+  TrackBar1->setStyleSheet(
+      QStringLiteral("QSlider::groove:vertical { background: %1; width: 6px; border-radius: 3px; }"
+                     "QSlider::handle:vertical { background: %2; height: 20px; margin: 0px -6px; border-radius: 4px; }")
+          .arg(dialogPaletteColor(kPickerPanelColor).name(), dialogPaletteColor(kSizeableHeaderColor).name()));
   connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
   row->addWidget(TrackBar1);
 
@@ -261,5 +266,7 @@ void OpenTextEditor(const QString& fileName) {
   }
   theWindow->showFile(fileName);
 }
+
+bool CloseTextEditor() { return !theWindow || !theWindow->isVisible() || theWindow->close(); }
 
 TEditorForm* textEditorWindow() { return theWindow; }

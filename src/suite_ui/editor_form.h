@@ -99,5 +99,9 @@ class TEditorForm : public TDialogSizeableForm {
 // Creates the window on first use (it is then kept for the run), and shows
 // it with the file.
 void OpenTextEditor(const QString& fileName);
+// Closes the window as the user would (the save question included) before
+// the program ends; false when it stays open because its text could not be
+// saved.
+bool CloseTextEditor();
 // The window OpenTextEditor made, or nullptr before the first call.
 TEditorForm* textEditorWindow();

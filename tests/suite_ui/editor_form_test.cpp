@@ -274,7 +274,7 @@ TEST_F(EditorWindow, FailedReadsAndWritesKeepTextAndName) {
   // Closing with yes on a file that cannot be written keeps the window and the text.
   QDir().rename(path, path + QStringLiteral(".flytta"));
   QDir().mkpath(path);
-  form.close();
+  EXPECT_FALSE(CloseTextEditor());
   EXPECT_TRUE(form.isVisible());
   EXPECT_EQ(form.lines(), QStringList{"endra"});
   EXPECT_EQ(sandbox.messages.messages.back().caption, "FEIL");
@@ -301,7 +301,7 @@ TEST_F(EditorWindow, ClosingAsksEvenUnchangedAndTheNextShowWithoutANameReopensTh
   OpenTextEditor(fresh);
   EXPECT_EQ(form.lines(), QStringList{""});
   QTest::keyClicks(form.Memo1, "abc");
-  form.close();
+  EXPECT_TRUE(CloseTextEditor());
   EXPECT_EQ(readBytes(fresh), "abc\r\n");
 }
 
