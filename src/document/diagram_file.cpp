@@ -1,45 +1,13 @@
 #include "document/diagram_file.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 #include "document/section_lines.h"
-
-namespace {
-
-// Why a file cannot be read, in the user's language where the cause is plain.
-QString readProblem(const QString& path, const QFile& file) {
-  const QFileInfo info(path);
-  if (!info.exists()) return QStringLiteral("fila finst ikkje");
-  if (info.isDir()) return QStringLiteral("det er ei mappe");
-  if (!info.isReadable()) return QStringLiteral("manglar lesetilgang");
-  return file.errorString();
-}
-
-QString writeProblem(const QString& path, const QSaveFile& file) {
-  const QFileInfo info(path);
-  if (info.isDir()) return QStringLiteral("det er ei mappe");
-  if (!info.absoluteDir().exists()) return QStringLiteral("mappa finst ikkje");
-  if (info.exists() && !info.isWritable()) return QStringLiteral("fila er skriveverna");
-  return file.errorString();
-}
-
-}  // namespace
+#include "framework/whole_file.h"
 
 bool readDiagramFile(const QString& path, DiagramText& out, QString& error) {
-  QFile file(path);
-  if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-    error = QStringLiteral("Kan ikkje opne fila %1: %2").arg(path, readProblem(path, file));
-    return false;
-  }
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    error = QStringLiteral("Kan ikkje lese fila %1: %2").arg(path, file.errorString());
-    return false;
-  }
+  QByteArray bytes;
+  if (!readWholeFile(path, bytes, error)) return false;
   TextEncoding encoding;
   const QString text = decodeText(bytes, &encoding);
   out.lines = splitTextLines(text);
@@ -50,12 +18,7 @@ bool readDiagramFile(const QString& path, DiagramText& out, QString& error) {
 bool writeDiagramFile(const QString& path, DiagramText& text, QString& error) {
   TextEncoding used;
   const QByteArray bytes = encodeText(joinTextLines(text.lines), text.encoding, &used);
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    error = QStringLiteral("Kan ikkje lagre fila %1: %2").arg(path, writeProblem(path, file));
-    file.cancelWriting();
-    return false;
-  }
+  if (!writeWholeFile(path, bytes, error)) return false;
   text.encoding = used;
   return true;
 }

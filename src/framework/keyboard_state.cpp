@@ -4,9 +4,16 @@
 
 namespace {
 
-bool held(Qt::KeyboardModifier key) { return qGuiApp && (QGuiApplication::queryKeyboardModifiers() & key); }
+KeyboardState replaced;
+
+Qt::KeyboardModifiers heldKeys() {
+  if (replaced) return replaced();
+  return qGuiApp ? QGuiApplication::queryKeyboardModifiers() : Qt::NoModifier;
+}
 
 }  // namespace
 
-bool CtrlDown() { return held(Qt::ControlModifier); }
-bool ShiftDown() { return held(Qt::ShiftModifier); }
+bool CtrlDown() { return heldKeys() & Qt::ControlModifier; }
+bool ShiftDown() { return heldKeys() & Qt::ShiftModifier; }
+
+void setKeyboardState(KeyboardState state) { replaced = std::move(state); }

@@ -30,6 +30,8 @@ class ConsoleMessageHandler : public MessageHandler {
 
   QString askOpenFileName(const FileQuestion&) override { return {}; }
   QString askSaveFileName(const FileQuestion&) override { return {}; }
+  FileAnswer askSaveFileAndEncoding(const FileQuestion&) override { return {}; }
+  std::optional<QFont> askFont(const QFont&) override { return std::nullopt; }
 };
 
 ConsoleMessageHandler consoleHandler;
@@ -86,6 +88,23 @@ QString ScriptedMessageHandler::nextFile(const FileQuestion& question) {
 
 QString ScriptedMessageHandler::askOpenFileName(const FileQuestion& question) { return nextFile(question); }
 QString ScriptedMessageHandler::askSaveFileName(const FileQuestion& question) { return nextFile(question); }
+
+FileAnswer ScriptedMessageHandler::askSaveFileAndEncoding(const FileQuestion& question) {
+  FileAnswer answer{nextFile(question), question.encoding};
+  if (!encodingAnswers.empty()) {
+    answer.encoding = encodingAnswers.front();
+    encodingAnswers.pop_front();
+  }
+  return answer;
+}
+
+std::optional<QFont> ScriptedMessageHandler::askFont(const QFont&) {
+  questions.append(QStringLiteral("Font"));
+  if (fontAnswers.empty()) return std::nullopt;
+  QFont answer = fontAnswers.front();
+  fontAnswers.pop_front();
+  return answer;
+}
 
 ScopedMessageHandler::ScopedMessageHandler(MessageHandler* handler) : previous_(setMessageHandler(handler)) {}
 ScopedMessageHandler::~ScopedMessageHandler() { setMessageHandler(previous_); }

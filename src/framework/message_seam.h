@@ -4,9 +4,11 @@
 // answer from a script, so nothing blocks in a modal loop.
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <optional>
 #include <vector>
 
 struct InputAnswer {
@@ -20,6 +22,15 @@ struct FileQuestion {
   QString filter;          // "Teikningar (*.tubx);;Alle filer (*)"
   QString selectedFilter;  // the filter chosen when the dialog opens (empty: the first)
   QString defaultSuffix;   // added to a name typed without one ("tubx")
+  QStringList encodings = {};  // text encodings a save dialog offers ("ANSI", "UTF-8", ...); empty: none
+  QString encoding = {};       // the entry of `encodings` chosen when the dialog opens
+};
+
+// A save dialog's answer: the file, or the empty string when cancelled, and
+// the encoding entry chosen in it.
+struct FileAnswer {
+  QString fileName;
+  QString encoding;
 };
 
 class MessageHandler {
@@ -33,6 +44,10 @@ class MessageHandler {
   // The chosen file, or the empty string when cancelled.
   virtual QString askOpenFileName(const FileQuestion& question) = 0;
   virtual QString askSaveFileName(const FileQuestion& question) = 0;
+  // A save dialog that also offers the question's encodings.
+  virtual FileAnswer askSaveFileAndEncoding(const FileQuestion& question) = 0;
+  // The font dialog, preset with `initial`; nothing when cancelled.
+  virtual std::optional<QFont> askFont(const QFont& initial) = 0;
 };
 
 // The handler in use. The default writes to standard error and answers as
@@ -55,7 +70,8 @@ QString AskInput(const QString& prompt, const QString& defaultText);
 
 // Answers from queues and records every question. An empty queue answers as
 // a user who presses Return: the default answer, the default text confirmed,
-// and a cancelled file dialog. Used by tests and by programs without a user.
+// the preselected encoding, and a cancelled file or font dialog. Used by
+// tests and by programs without a user.
 class ScriptedMessageHandler : public MessageHandler {
  public:
   struct Message {
@@ -64,6 +80,8 @@ class ScriptedMessageHandler : public MessageHandler {
   std::deque<bool> yesNoAnswers;
   std::deque<InputAnswer> inputAnswers;
   std::deque<QString> fileAnswers;
+  std::deque<QString> encodingAnswers;  // entries chosen in save dialogs that offer encodings
+  std::deque<QFont> fontAnswers;
 
   std::vector<Message> messages;
   QStringList questions;                  // yes/no questions, input prompts and file captions, in order
@@ -74,6 +92,8 @@ class ScriptedMessageHandler : public MessageHandler {
   InputAnswer askInput(const QString& prompt, const QString& defaultText) override;
   QString askOpenFileName(const FileQuestion& question) override;
   QString askSaveFileName(const FileQuestion& question) override;
+  FileAnswer askSaveFileAndEncoding(const FileQuestion& question) override;
+  std::optional<QFont> askFont(const QFont& initial) override;
 
  private:
   QString nextFile(const FileQuestion& question);

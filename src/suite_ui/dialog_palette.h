@@ -17,6 +17,7 @@ inline constexpr int kBorderWidth = 2;
 // The entries of the palette this program uses.
 enum DialogColor {
   kSizeableHeaderColor = 0,  // header strip of sizeable windows
+  kMenuPanelColor = 1,       // the suite's pop-up menu panels
   kPickerPanelColor = 3,     // background panel of the window picker
   kWindowColor = 7,          // window background, seen as the border
   kClientColor = 8,          // client panel of every dialog

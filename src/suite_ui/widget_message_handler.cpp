@@ -1,7 +1,11 @@
 #include "suite_ui/widget_message_handler.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QFontDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 
 #include "suite_ui/input_form.h"
@@ -58,3 +62,32 @@ QString askFileName(const FileQuestion& q, QFileDialog::AcceptMode mode) {
 QString WidgetMessageHandler::askOpenFileName(const FileQuestion& q) { return askFileName(q, QFileDialog::AcceptOpen); }
 
 QString WidgetMessageHandler::askSaveFileName(const FileQuestion& q) { return askFileName(q, QFileDialog::AcceptSave); }
+
+// Qt's own (non-native) save dialog, so that the encoding list can sit under
+// the file type list as one more row of its grid.
+FileAnswer WidgetMessageHandler::askSaveFileAndEncoding(const FileQuestion& q) {
+  if (!canShowModalWidgets()) return {};
+  QFileDialog dialog(nullptr, q.caption, q.folder, q.filter);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  if (!q.folder.isEmpty()) dialog.selectFile(q.folder);
+  auto* encodings = new QComboBox(&dialog);
+  encodings->addItems(q.encodings);
+  encodings->setCurrentText(q.encoding);
+  if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+    const int row = grid->rowCount();
+    grid->addWidget(new QLabel(QStringLiteral("Teiknsett:"), &dialog), row, 0);
+    grid->addWidget(encodings, row, 1);
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return {dialog.selectedFiles().first(), encodings->currentText()};
+}
+
+std::optional<QFont> WidgetMessageHandler::askFont(const QFont& initial) {
+  if (!canShowModalWidgets()) return std::nullopt;
+  bool ok = false;
+  const QFont font = QFontDialog::getFont(&ok, initial);
+  if (!ok) return std::nullopt;
+  return font;
+}

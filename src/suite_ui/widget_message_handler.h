@@ -16,4 +16,6 @@ class WidgetMessageHandler : public MessageHandler {
   InputAnswer askInput(const QString& prompt, const QString& defaultText) override;
   QString askOpenFileName(const FileQuestion& question) override;
   QString askSaveFileName(const FileQuestion& question) override;
+  FileAnswer askSaveFileAndEncoding(const FileQuestion& question) override;
+  std::optional<QFont> askFont(const QFont& initial) override;
 };

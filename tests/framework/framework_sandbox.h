@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "framework/keyboard_state.h"
 #include "framework/message_seam.h"
 #include "framework/platform.h"
 #include "framework/settings_store.h"
@@ -38,6 +39,7 @@ class FrameworkSandbox {
     installPlatformFake(nullptr);
     setMessageHandler(previousHandler);
     setShellLauncher({});
+    setKeyboardState({});
   }
 
   QString path(const QString& relative) const { return root.path() + QLatin1Char('/') + relative; }

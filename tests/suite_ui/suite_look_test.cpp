@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "suite_ui/dialog_sizeable_form.h"
+#include "suite_ui/editor_form.h"
 #include "suite_ui/input_form.h"
 #include "suite_ui/select_window_form.h"
 #include "framework/settings_store.h"
@@ -145,4 +146,27 @@ TEST_F(SuiteLook, InputLineOverASizeableWindow) {
   EXPECT_EQ(image.pixelColor(0, 60), kFrame);
   EXPECT_EQ(image.pixelColor(input.width() - 8, 8), QColor(0xE0, 0xE0, 0xD0));
   save(QStringLiteral("inndata.png"), window, input);
+}
+
+TEST_F(SuiteLook, TextEditorWithSecondPaneAndTouchKeyboard) {
+  // The name as a user starting the program in the source folder gives it.
+  const QString folder = QDir::currentPath();
+  QDir::setCurrent(QStringLiteral(RENNOGRAF_SOURCE_DIR));
+  OpenTextEditor(QStringLiteral("examples/pumpestasjon.tubx"));
+  QDir::setCurrent(folder);
+  TEditorForm& editor = *textEditorWindow();
+  editor.setGeometry(40, 40, 1180, 760);
+  editor.AdjustBorder();
+  for (QAction* a : editor.PopupMenu1->actions())
+    if (a->text() == QStringLiteral("Vis/skjul andre vindu")) a->trigger();
+  editor.SkjermtastaturClick();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+
+  const QImage image = editor.grab().toImage();
+  EXPECT_EQ(image.pixelColor(0, 300), kFrame);
+  EXPECT_EQ(image.pixelColor(editor.width() / 2, 10), QColor(0x40, 0x40, 0x30));  // header strip
+  EXPECT_FALSE(editor.Memo2->isHidden());
+  EXPECT_FALSE(editor.KeyBoard->isHidden());
+  save(QStringLiteral("text-editor.png"), editor, editor);
+  delete &editor;  // not closed: nothing is asked or written
 }
