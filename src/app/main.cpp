@@ -12,7 +12,9 @@
 #include "editor/tfm_form.h"
 #include "framework/message_seam.h"
 #include "framework/startup.h"
+#include "output/text_print.h"
 #include "render/walker.h"
+#include "suite_ui/text_print_hook.h"
 #include "suite_ui/widget_message_handler.h"
 
 int main(int argc, char* argv[]) {
@@ -30,6 +32,7 @@ int main(int argc, char* argv[]) {
   ScriptedMessageHandler noUser;
   ScopedMessageHandler handler(screenshot ? static_cast<MessageHandler*>(&noUser) : &widgets);
 
+  setTextPrintHook([](const QString& title, const QString& text, bool toPdf) { printText(title, text, toPdf); });
   TPipeDrawForm form(theWalker(), commandLine.files);
   // Without a window manager nobody maximises the window: it takes the
   // screen's work area itself.

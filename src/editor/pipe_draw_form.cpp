@@ -29,6 +29,7 @@
 #include "editor/tool_panel.h"
 #include "framework/message_seam.h"
 #include "render/walker.h"
+#include "suite_ui/editor_form.h"
 #include "suite_ui/select_window_form.h"
 
 namespace {
@@ -116,6 +117,9 @@ void TPipeDrawForm::connectMenus() {
     if (files_.reload()) afterDocumentReplaced();
   });
   m.wire(QStringLiteral("quit"), this, [this] { close(); });
+  // The text editor works on the file on disk; the document here is neither
+  // saved before nor reloaded after ("Last inn på nytt" fetches the edits).
+  m.wire(QStringLiteral("editText"), this, [this] { OpenTextEditor(model_.fileName()); });
   m.wire(QStringLiteral("showList"), this, [this] {
     if (!typingInAField()) toggleRegion(Panel3);
   });
@@ -285,7 +289,9 @@ void TPipeDrawForm::showEvent(QShowEvent* event) {
 
 void TPipeDrawForm::closeEvent(QCloseEvent* event) {
   saveLayout();
-  if (!files_.mayClose()) {
+  // Unsaved text in the text editor is offered for saving first; a save that
+  // fails there keeps the program open.
+  if (!CloseTextEditor() || !files_.mayClose()) {
     event->ignore();
     return;
   }

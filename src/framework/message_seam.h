@@ -20,8 +20,8 @@ struct FileQuestion {
   QString caption;
   QString folder;          // start folder or suggested file
   QString filter;          // "Teikningar (*.tubx);;Alle filer (*)"
-  QString selectedFilter;  // the filter chosen when the dialog opens (empty: the first)
-  QString defaultSuffix;   // added to a name typed without one ("tubx")
+  QString selectedFilter = {};  // the filter chosen when the dialog opens (empty: the first)
+  QString defaultSuffix = {};   // added to a name typed without one ("tubx")
   QStringList encodings = {};  // text encodings a save dialog offers ("ANSI", "UTF-8", ...); empty: none
   QString encoding = {};       // the entry of `encodings` chosen when the dialog opens
 };
