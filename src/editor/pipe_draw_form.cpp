@@ -25,6 +25,7 @@
 #include "editor/editor_menus.h"
 #include "editor/list_panel.h"
 #include "editor/property_group.h"
+#include "editor/title_print_windows.h"
 #include "editor/tool_panel.h"
 #include "framework/message_seam.h"
 #include "render/walker.h"
@@ -50,6 +51,7 @@ TPipeDrawForm::TPipeDrawForm(Walker& canvasWalker, const QStringList& fileArgume
   connectMenus();
   connectPanels();
   SetCaption();
+  titlePrint_ = new TitlePrintWindows(*this);
 }
 
 TPipeDrawForm::~TPipeDrawForm() = default;
