@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kFormWidth = 440;
-constexpr int kFormHeight = 580;
+constexpr int kFormHeight = 540;
 
 QLineEdit* originField(QWidget* parent) {
   auto* field = new QLineEdit(QStringLiteral("0"), parent);

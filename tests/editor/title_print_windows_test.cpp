@@ -186,6 +186,17 @@ TEST_F(TitlePrintWindowsTest, APrintSettingsLineSetsTheControlsLabelsAndRenderer
   EXPECT_TRUE(form.model().line(2).contains(QStringLiteral(";PAPERSIZE:-1;")));
 }
 
+// No line content makes a control refuse its value; a paper list that lacks
+// the document's paper stands in for such a failure.
+TEST_F(TitlePrintWindowsTest, AControlThatRefusesItsValueIsReportedAndMarksTheDocument) {
+  dialog().PaperCombo->removeItem(4);
+  load("a.tubx", kPlainTitle, QStringLiteral("PRINTSETTINGS BEGIN;PAPERSIZE:4;PRINTSCALE:64;PRINTSETTINGS END;"));
+  ASSERT_EQ(sandbox.messages.messages.size(), 1u);
+  EXPECT_EQ(sandbox.messages.messages[0].text, QStringLiteral("Det er feil i utskriftsparametera i denne fila"));
+  EXPECT_TRUE(form.model().isModified());
+  EXPECT_EQ(print().printScale, 64);  // what was set stays
+}
+
 TEST_F(TitlePrintWindowsTest, DocumentsTakeDefaultsForMissingKeysButTheUsersTitleChoiceStays) {
   load("a.tubx", kPlainTitle, QStringLiteral("PRINTSETTINGS BEGIN;PAPERSIZE:3;PENSCALE:6;PRINTSETTINGS END;"));
   EXPECT_EQ(dialog().PaperCombo->currentText(), QStringLiteral("A1"));
