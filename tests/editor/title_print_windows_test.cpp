@@ -123,6 +123,8 @@ TEST_F(TitlePrintWindowsTest, TypedSemicolonsAndLineBreaksCannotLeaveTheirValue)
 
 TEST_F(TitlePrintWindowsTest, TitleFieldsMenuShowsTheWindowBesideTheEditorAndNewEmptiesIt) {
   EXPECT_TRUE(hasWindow(QStringLiteral("TDrawingDataFieldsForm")));
+  EXPECT_EQ(fields().windowTitle(), QStringLiteral("Teikningsdata"));
+  EXPECT_EQ(fields().HeaderLabel->text(), QStringLiteral("Tittelfelt / teikningsdata"));
   EXPECT_FALSE(form.titlePrint().hasPrintForm());  // made when first needed
   load("a.tubx", kPlainTitle, kStandardPrint);
   EXPECT_TRUE(hasWindow(QStringLiteral("TDiagramPrintForm")));
@@ -133,8 +135,6 @@ TEST_F(TitlePrintWindowsTest, TitleFieldsMenuShowsTheWindowBesideTheEditorAndNew
   EXPECT_TRUE(f.isVisible());
   EXPECT_EQ(f.windowModality(), Qt::NonModal);
   EXPECT_TRUE(form.model().isModified());
-  EXPECT_EQ(f.windowTitle(), QStringLiteral("Teikningsdata"));
-  EXPECT_EQ(f.HeaderLabel->text(), QStringLiteral("Tittelfelt / teikningsdata"));
 
   f.eRevBy->setText(QStringLiteral("Ola"));
   save();
