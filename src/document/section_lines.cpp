@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "document/number.h"
+#include "framework/text_helpers.h"
 
 const char* const kProgramVersionText = "11.69/64 build:3361 24.11.2026";
 const char* const kTitleVersionText = "11.69/64 3361 24.11.2026";
@@ -75,7 +76,9 @@ QString buildTitleFieldsLine(TitleFields& fields, const QDateTime& now) {
   if (fields.rev.isEmpty()) fields.rev = QStringLiteral("1");
   if (fields.date.isEmpty()) fields.date = now.date().toString(QStringLiteral("dd.MM.yyyy"));
   QString line = QStringLiteral("TITLEFIELDS BEGIN;");
-  for (const auto& [key, member] : titleKeys()) appendPair(line, key, fields.*member);
+  // Typed texts may hold ";" or line breaks, which would end the value or
+  // the line; they are written as blanks and the fields keep what was typed.
+  for (const auto& [key, member] : titleKeys()) appendPair(line, key, ValueSafe(fields.*member));
   line += QStringLiteral("VERSION:") + QString::fromUtf8(kTitleVersionText) + u';';
   line += QStringLiteral("SAVED:") + savedStamp(now) + u';';
   return line + QStringLiteral("TITLEFIELDS END;");

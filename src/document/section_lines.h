@@ -27,7 +27,8 @@ struct TitleFields {
 // Reads a TITLEFIELDS line; false (and nothing changed) for any other line.
 bool readTitleFields(QStringView line, TitleFields& fields);
 // Fills an empty REV with "1" and an empty DATE with today, then builds the
-// line with VERSION and SAVED at the end.
+// line with VERSION and SAVED at the end. A ";", CR or LF in a value is
+// written as a blank, so that no typed text can end its value or the line.
 QString buildTitleFieldsLine(TitleFields& fields, const QDateTime& now = QDateTime::currentDateTime());
 
 struct PrintSettingsLine {

@@ -103,6 +103,7 @@ bool DiagramFiles::writeDocument(const QString& path, bool freshInformation) {
   model_.setEncoding(text.encoding);
   model_.setModified(false);
   unsavedNewDocument_ = false;
+  head_->titleFieldsWritten(model_.line(1));
   return true;
 }
 

@@ -21,6 +21,8 @@ class HeadSections {
   // Takes the settings of a PRINTSETTINGS line; false when the line could not
   // be applied (the document is then marked modified).
   virtual bool applyPrintSettings(const QString& line) = 0;
+  // The document was written to its file with this TITLEFIELDS line.
+  virtual void titleFieldsWritten([[maybe_unused]] const QString& line) {}
 };
 
 class HeldHeadSections : public HeadSections {

@@ -26,6 +26,7 @@
 #include "editor/list_panel.h"
 #include "editor/property_group.h"
 #include "editor/tfm_form.h"
+#include "editor/title_print_windows.h"
 #include "editor/tool_panel.h"
 #include "framework/message_seam.h"
 #include "render/walker.h"
@@ -52,6 +53,7 @@ TPipeDrawForm::TPipeDrawForm(Walker& canvasWalker, const QStringList& fileArgume
   connectMenus();
   connectPanels();
   SetCaption();
+  titlePrint_ = new TitlePrintWindows(*this);
 }
 
 TPipeDrawForm::~TPipeDrawForm() = default;

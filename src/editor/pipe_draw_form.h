@@ -20,6 +20,7 @@ class DiagramCanvas;
 class EditorMenus;
 class ListPanel;
 class PropertyGroup;
+class TitlePrintWindows;
 class ToolPanel;
 class Walker;
 
@@ -43,6 +44,8 @@ class TPipeDrawForm : public QMainWindow {
   ToolPanel& toolPanel() { return *ToolPanel_; }
   QLabel& hintPanel() { return *HintPanel; }
   QWidget& rightPanel() { return *Panel2; }
+  // The title-fields and print windows, owners of the head lines 1 and 2.
+  TitlePrintWindows& titlePrint() { return *titlePrint_; }
 
   // The commands other parts of the editor call.
   bool Load(const QString& fileName);
@@ -98,4 +101,5 @@ class TPipeDrawForm : public QMainWindow {
   ListPanel* Panel3 = nullptr;
   PropertyGroup* CategoryPanelGroup1 = nullptr;
   QSplitter* splitter_ = nullptr;
+  TitlePrintWindows* titlePrint_ = nullptr;
 };
