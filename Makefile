@@ -10,7 +10,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 LAUNCHER := $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 QT_ENV = QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$${XDG_RUNTIME_DIR:-/tmp/rennograf-runtime-$$(id -u)}
 
-.PHONY: deps deps-clang configure build test install run bench sanitize fuzz clean
+.PHONY: deps deps-clang configure build test install docs run bench sanitize fuzz clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -35,6 +35,10 @@ test: build
 # manual pages below PREFIX.
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The pictures under docs/, drawn again from the programs and the examples.
+docs: build
+	tools/make_docs.sh $(BUILD)
 
 run: build
 	@if [ -x $(BUILD)/rennograf ]; then \
