@@ -92,9 +92,10 @@ entry)
 
 man)
   need man man-db
-  # Every option a program takes is in its page.
-  usage=$("$prefix/bin/rennograf-render" 2>&1)
-  render_options=$(printf '%s\n' "$usage" | grep -o -- '[[ ]-[-a-z]*' | cut -c2- | sort -u)
+  # Every option a program takes is in its page: the renderer's from the
+  # usage it prints for a bad command line, the editor's from its parser.
+  usage=$("$prefix/bin/rennograf-render" 2>&1 | awk '/^Bruk:/ { u = 1 } u && !/^(Bruk:| )/ { u = 0 } u')
+  render_options=$(printf '%s\n' "$usage" | grep -o -- '[[ ]--*[a-z][-a-z]*' | cut -c2- | sort -u)
   editor_options=$(grep -o '"-[-a-z]*"' "$source/src/editing/editor_command_line.cpp" | tr -d '"' | sort -u)
   for page in rennograf rennograf-render; do
     text=$(LC_ALL=C MANWIDTH=200 man -l "$share/man/man1/$page.1" 2>&1) || fail "man -l $page.1: $text"
