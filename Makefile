@@ -2,13 +2,15 @@
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 PACKAGES = cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev poppler-utils \
-           fonts-dejavu-core xvfb xauth
+           fonts-dejavu-core xvfb xauth \
+           desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl man-db
+PREFIX ?= /usr/local
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # ccache, when the machine has it, keeps rebuilds of unchanged files cheap.
 LAUNCHER := $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 QT_ENV = QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$${XDG_RUNTIME_DIR:-/tmp/rennograf-runtime-$$(id -u)}
 
-.PHONY: deps deps-clang configure build test run bench sanitize fuzz clean
+.PHONY: deps deps-clang configure build test install docs run bench sanitize fuzz clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -28,6 +30,15 @@ build: configure
 test: build
 	@mkdir -p /tmp/rennograf-runtime-$$(id -u) && chmod 700 /tmp/rennograf-runtime-$$(id -u)
 	cd $(BUILD) && $(QT_ENV) ctest --output-on-failure --timeout 600
+
+# Both programs, the menu entry, the MIME type of .tubx files, the icon and the
+# manual pages below PREFIX.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The pictures under docs/, drawn again from the programs and the examples.
+docs: build
+	tools/make_docs.sh $(BUILD)
 
 run: build
 	@if [ -x $(BUILD)/rennograf ]; then \

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "editing/editor_command_line.h"
+#include "editor/editor_icons.h"
 #include "editor/pipe_draw_form.h"
 #include "editor/screenshot.h"
 #include "editor/tfm_form.h"
@@ -19,6 +20,9 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // The desktop finds the menu entry, and with it the icon, by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral("rennograf"));
+  QApplication::setWindowIcon(editorIcon(QStringLiteral("rennograf")));
   const QStringList arguments = app.arguments().mid(1);
   const EditorCommandLine commandLine = parseEditorCommandLine(arguments);
   if (!commandLine.error.isEmpty()) {

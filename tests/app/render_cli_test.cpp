@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -139,5 +140,23 @@ TEST(RenderCommand, ExitCodesAndNorwegianMessages) {
     EXPECT_EQ(r.exitCode, c.code) << c.args.join(' ').toStdString();
     EXPECT_TRUE(QString::fromUtf8(r.err).startsWith(QString::fromUtf8(c.messageStart)))
         << r.err.toStdString();
+  }
+}
+
+// Every example draws to the end without a message: nothing on standard
+// error, and a picture with something on it.
+TEST(RenderCommand, EveryExampleDrawsWithoutAMessage) {
+  QTemporaryDir dir;
+  const QDir examples(QStringLiteral(RENNOGRAF_SOURCE_DIR "/examples"));
+  const QStringList names = examples.entryList({QStringLiteral("*.tubx")});
+  ASSERT_FALSE(names.isEmpty());
+  for (const QString& name : names) {
+    const QString png = dir.filePath(name + QStringLiteral(".png"));
+    const RenderRun r = render({examples.filePath(name), QStringLiteral("-o"), png});
+    EXPECT_EQ(r.exitCode, 0) << name.toStdString();
+    EXPECT_TRUE(r.err.isEmpty()) << name.toStdString() << ": " << r.err.toStdString();
+    const QImage picture(png);
+    EXPECT_GT(picture.width(), 100) << name.toStdString();
+    EXPECT_GT(picture.height(), 100) << name.toStdString();
   }
 }

@@ -59,6 +59,20 @@ TEST(EditorLoad, HeadLinesAreRepairedAndFlagged) {
   EXPECT_EQ(kept.lines()[0], "x INFORMATION BEGIN y");
 }
 
+// The example diagrams open in the window and draw without a single message.
+TEST(EditorLoad, EveryExampleOpensWithoutAMessage) {
+  EditorFixture f;
+  const QDir examples(QStringLiteral(RENNOGRAF_SOURCE_DIR "/examples"));
+  for (const QString& name : examples.entryList({QStringLiteral("*.tubx")})) {
+    ASSERT_TRUE(f.form->Load(examples.filePath(name))) << name.toStdString();
+    f.form->ReDraw();
+    QCoreApplication::processEvents();
+    EXPECT_GT(f.model().lineCount(), 4) << name.toStdString();
+    for (const auto& m : f.script().messages) ADD_FAILURE() << name.toStdString() << ": " << m.text.toStdString();
+    f.script().messages.clear();
+  }
+}
+
 TEST(EditorLoad, AFileThatCannotBeReadChangesNothing) {
   EditorFixture f;
   const QString path = f.write("a.tubx", kDiagram);
