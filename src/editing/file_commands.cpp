@@ -82,7 +82,9 @@ bool DiagramFiles::reload() { return load(model_.fileName()); }
 
 void DiagramFiles::removeImportedLines() {
   if (!importedFromFile || !import.removal) return;
-  model_.apply(import.removal(model_.lines()), false);
+  EditResult removal = import.removal(model_.lines(), model_.selectedLine());
+  removal.modified = false;
+  model_.applyEdit(removal);
   importedFromFile = false;
 }
 

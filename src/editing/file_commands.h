@@ -13,6 +13,7 @@
 
 #include "document/diagram_file.h"
 #include "editing/head_sections.h"
+#include "editing/edit_result.h"
 #include "editing/line_change.h"
 #include "editing/object_list_model.h"
 
@@ -22,8 +23,9 @@ struct ImportHooks {
   // Brings in the lines of the diagrams that INSERT lines name; true when
   // anything came in. `folder` is the loaded diagram's folder.
   std::function<bool(QStringList& lines, const QString& folder)> atLoad;
-  // The change that takes the imported lines out again before a save.
-  std::function<LineChange(const QStringList& lines)> removal;
+  // What takes the imported lines out again before a save (the selection
+  // given and kept on its line).
+  std::function<EditResult(const QStringList& lines, int selected)> removal;
   // Rewrites references to other diagrams when a save moves the document
   // from one folder to another.
   std::function<LineChange(const QStringList& lines, const QString& fromFolder, const QString& toFolder)>

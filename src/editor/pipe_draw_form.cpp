@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "editing/editor_layout_settings.h"
+#include "editing/import_hooks.h"
 #include "editor/button_panel.h"
 #include "editor/canvas.h"
 #include "editor/category_panel.h"
@@ -47,6 +48,7 @@ bool typingInAField() {
 TPipeDrawForm::TPipeDrawForm(Walker& canvasWalker, const QStringList& fileArguments, QWidget* parent)
     : QMainWindow(parent), walker_(canvasWalker), fileArguments_(fileArguments), files_(model_, heldHead_) {
   setObjectName(QStringLiteral("TPipeDrawForm"));
+  files_.import = diagramImportHooks();
   menus_ = new EditorMenus(menuBar(), this);
   createPanels();
   createLayout();
