@@ -18,7 +18,11 @@ class QSplitter;
 class ButtonPanel;
 class DiagramCanvas;
 class EditorMenus;
+class ListCommands;
 class ListPanel;
+class ListToolButtons;
+class NumberingCommands;
+class ObjectPopupMenu;
 class PropertyGroup;
 class ToolPanel;
 class Walker;
@@ -43,6 +47,8 @@ class TPipeDrawForm : public QMainWindow {
   ToolPanel& toolPanel() { return *ToolPanel_; }
   QLabel& hintPanel() { return *HintPanel; }
   QWidget& rightPanel() { return *Panel2; }
+  ListCommands& listCommands() { return *listCommands_; }
+  ObjectPopupMenu& objectPopupMenu() { return *objectPopupMenu_; }
 
   // The commands other parts of the editor call.
   bool Load(const QString& fileName);
@@ -98,4 +104,8 @@ class TPipeDrawForm : public QMainWindow {
   ListPanel* Panel3 = nullptr;
   PropertyGroup* CategoryPanelGroup1 = nullptr;
   QSplitter* splitter_ = nullptr;
+  ListCommands* listCommands_ = nullptr;
+  ObjectPopupMenu* objectPopupMenu_ = nullptr;
+  ListToolButtons* listToolButtons_ = nullptr;
+  NumberingCommands* numberingCommands_ = nullptr;
 };
