@@ -43,12 +43,12 @@ class TPipeDrawForm : public QMainWindow {
   DiagramCanvas& canvas() { return *canvas_; }
   ButtonPanel& buttonPanel() { return *AllButtonPanel; }
   ListPanel& listPanel() { return *Panel3; }
+  ListCommands& listCommands() { return *listCommands_; }
+  ObjectPopupMenu& objectPopupMenu() { return *objectPopupMenu_; }
   PropertyGroup& propertyGroup() { return *CategoryPanelGroup1; }
   ToolPanel& toolPanel() { return *ToolPanel_; }
   QLabel& hintPanel() { return *HintPanel; }
   QWidget& rightPanel() { return *Panel2; }
-  ListCommands& listCommands() { return *listCommands_; }
-  ObjectPopupMenu& objectPopupMenu() { return *objectPopupMenu_; }
 
   // The commands other parts of the editor call.
   bool Load(const QString& fileName);
@@ -102,10 +102,10 @@ class TPipeDrawForm : public QMainWindow {
   DiagramCanvas* canvas_ = nullptr;
   QWidget* Panel2 = nullptr;
   ListPanel* Panel3 = nullptr;
-  PropertyGroup* CategoryPanelGroup1 = nullptr;
-  QSplitter* splitter_ = nullptr;
   ListCommands* listCommands_ = nullptr;
   ObjectPopupMenu* objectPopupMenu_ = nullptr;
   ListToolButtons* listToolButtons_ = nullptr;
   NumberingCommands* numberingCommands_ = nullptr;
+  PropertyGroup* CategoryPanelGroup1 = nullptr;
+  QSplitter* splitter_ = nullptr;
 };
