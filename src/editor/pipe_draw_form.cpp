@@ -24,7 +24,11 @@
 #include "editor/canvas.h"
 #include "editor/category_panel.h"
 #include "editor/editor_menus.h"
+#include "editor/list_commands.h"
 #include "editor/list_panel.h"
+#include "editor/list_tool_buttons.h"
+#include "editor/numbering_commands.h"
+#include "editor/object_popup_menu.h"
 #include "editor/property_group.h"
 #include "editor/tfm_form.h"
 #include "editor/title_print_windows.h"
@@ -54,6 +58,10 @@ TPipeDrawForm::TPipeDrawForm(Walker& canvasWalker, const QStringList& fileArgume
   createLayout();
   connectMenus();
   connectPanels();
+  listCommands_ = new ListCommands(*this);
+  objectPopupMenu_ = new ObjectPopupMenu(*listCommands_, *this);
+  listToolButtons_ = new ListToolButtons(*listCommands_, *this);
+  numberingCommands_ = new NumberingCommands(*listCommands_, *this);
   SetCaption();
   titlePrint_ = new TitlePrintWindows(*this);
 }

@@ -18,7 +18,11 @@ class QSplitter;
 class ButtonPanel;
 class DiagramCanvas;
 class EditorMenus;
+class ListCommands;
 class ListPanel;
+class ListToolButtons;
+class NumberingCommands;
+class ObjectPopupMenu;
 class PropertyGroup;
 class TitlePrintWindows;
 class ToolPanel;
@@ -40,6 +44,8 @@ class TPipeDrawForm : public QMainWindow {
   DiagramCanvas& canvas() { return *canvas_; }
   ButtonPanel& buttonPanel() { return *AllButtonPanel; }
   ListPanel& listPanel() { return *Panel3; }
+  ListCommands& listCommands() { return *listCommands_; }
+  ObjectPopupMenu& objectPopupMenu() { return *objectPopupMenu_; }
   PropertyGroup& propertyGroup() { return *CategoryPanelGroup1; }
   ToolPanel& toolPanel() { return *ToolPanel_; }
   QLabel& hintPanel() { return *HintPanel; }
@@ -99,6 +105,10 @@ class TPipeDrawForm : public QMainWindow {
   DiagramCanvas* canvas_ = nullptr;
   QWidget* Panel2 = nullptr;
   ListPanel* Panel3 = nullptr;
+  ListCommands* listCommands_ = nullptr;
+  ObjectPopupMenu* objectPopupMenu_ = nullptr;
+  ListToolButtons* listToolButtons_ = nullptr;
+  NumberingCommands* numberingCommands_ = nullptr;
   PropertyGroup* CategoryPanelGroup1 = nullptr;
   QSplitter* splitter_ = nullptr;
   TitlePrintWindows* titlePrint_ = nullptr;
