@@ -64,7 +64,7 @@ QString parsePrintOptions(const QCommandLineParser& parser, Options& o) {
     return invalidValue(QStringLiteral("print-origin"), origin);
   const QString stamp = parser.value(QStringLiteral("stamp-time"));
   if (parser.isSet(QStringLiteral("stamp-time"))) {
-    o.stampTime = QDateTime::fromString(stamp, QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    o.stampTime = QDateTime::fromString(stamp, QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
     if (!o.stampTime.isValid()) return invalidValue(QStringLiteral("stamp-time"), stamp);
   }
   if (o.print && parser.isSet(QStringLiteral("palette")))
@@ -94,7 +94,7 @@ QString parseOptions(const QStringList& args, Options& o) {
     if (!parser.isSet(QLatin1StringView(name))) return {};
     const auto n = parseWholeNumber(parser.value(QLatin1StringView(name)));
     if (!n || *n < lo || *n > hi)
-      return QStringLiteral("Ugyldig verdi for --%1: %2").arg(QLatin1StringView(name), parser.value(QLatin1StringView(name)));
+      return invalidValue(QLatin1StringView(name), parser.value(QLatin1StringView(name)));
     out = *n;
     return {};
   };
@@ -127,7 +127,6 @@ const char* kUsage =
     "                        [--show-paper] [--print-origin X,Y]\n"
     "       rennograf-render FIL.tubx --print [-o SIDE.pdf|.png] [--trace] [--print-origin X,Y]\n"
     "                        [--stamp-time ÅÅÅÅ-MM-DDTtt:mm:ss] [--text-mode M] [--selected LINJE]";
-
 
 // Qt wants a private runtime folder even without a display; give it one so
 // that nothing but our own messages reaches standard error.
