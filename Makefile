@@ -1,8 +1,8 @@
 # Rennograf: `make run` and `make test` set everything up on a fresh Debian machine.
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
-PACKAGES = cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev \
-           fonts-dejavu-core xvfb xauth poppler-utils locales
+PACKAGES = cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev poppler-utils \
+           fonts-dejavu-core xvfb xauth locales
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # ccache, when the machine has it, keeps rebuilds of unchanged files cheap.
 LAUNCHER := $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
