@@ -1,6 +1,5 @@
 #include "output/diagram_picture.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
@@ -9,6 +8,7 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
+#include "output/output_file.h"
 #include "render/drawn_bounds.h"
 #include "render/pass_scope.h"
 #include "render/qpainter_surface.h"
@@ -16,9 +16,6 @@
 #include "render/walker.h"
 
 namespace {
-
-// Pictures larger than this are refused rather than exhausting memory.
-constexpr qint64 kMaxPixels = 400'000'000;
 
 QRect pictureArea(Walker& walker, const ObjectListSource& list, bool paletteMode) {
   RecordingSurface recorder;
@@ -50,21 +47,10 @@ bool writeDiagramPicture(Walker& walker, const ObjectListSource& list, bool pale
                          QString& error) {
   const QRect area = pictureArea(walker, list, paletteMode);
   const QString suffix = QFileInfo(path).suffix().toLower();
-  if (qint64(area.width()) * area.height() > kMaxPixels) {
-    error = QStringLiteral("Teikninga er for stor til å lagast som bilete (%1 x %2 punkt)")
-                .arg(area.width())
-                .arg(area.height());
-    return false;
-  }
+  error = pictureSizeError(area.size());
+  if (!error.isEmpty()) return false;
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    const QFileInfo info(path);
-    const QString why = info.isDir()                      ? QStringLiteral("det er ei mappe")
-                        : !info.absoluteDir().exists()    ? QStringLiteral("mappa finst ikkje")
-                                                          : QStringLiteral("manglar skrivetilgang");
-    error = QStringLiteral("Kan ikkje skrive fila %1: %2").arg(path, why);
-    return false;
-  }
+  if (!openOutputFile(file, error)) return false;
   if (suffix == QLatin1StringView("svg")) {
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
@@ -86,15 +72,7 @@ bool writeDiagramPicture(Walker& walker, const ObjectListSource& list, bool pale
       QPainter painter(&image);
       drawOn(painter, walker, list, paletteMode, area);
     }
-    if (!image.save(&file, "PNG")) {
-      error = QStringLiteral("Kan ikkje skrive biletet %1").arg(path);
-      file.cancelWriting();
-      return false;
-    }
+    if (!saveImageAsPng(image, file, error)) return false;
   }
-  if (!file.commit()) {
-    error = QStringLiteral("Kan ikkje skrive fila %1: %2").arg(path, file.errorString());
-    return false;
-  }
-  return true;
+  return commitOutputFile(file, error);
 }

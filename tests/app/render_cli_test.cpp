@@ -6,34 +6,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "support/qt_print.h"
-
-namespace {
-
-struct RenderRun {
-  int exitCode;
-  QByteArray out, err;
-};
-
-RenderRun render(const QStringList& args) {
-  QProcess p;
-  p.start(QStringLiteral(RENNOGRAF_RENDER_BIN), args);
-  p.waitForFinished(60000);
-  return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
-
-QString writeDiagram(const QTemporaryDir& dir, const QByteArray& content) {
-  const QString path = dir.filePath(QStringLiteral("d.tubx"));
-  QFile f(path);
-  f.open(QIODevice::WriteOnly);
-  f.write(content);
-  return path;
-}
-
-}  // namespace
+#include "support/render_process.h"
 
 TEST(RenderCommand, TraceDescribesThePass) {
   QTemporaryDir dir;
