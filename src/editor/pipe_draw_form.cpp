@@ -34,6 +34,7 @@
 #include "editor/title_print_windows.h"
 #include "editor/tool_panel.h"
 #include "framework/message_seam.h"
+#include "render/page_outline.h"
 #include "render/walker.h"
 #include "suite_ui/editor_form.h"
 #include "suite_ui/select_window_form.h"
@@ -53,6 +54,8 @@ TPipeDrawForm::TPipeDrawForm(Walker& canvasWalker, const QStringList& fileArgume
     : QMainWindow(parent), walker_(canvasWalker), fileArguments_(fileArguments), files_(model_, heldHead_) {
   setObjectName(QStringLiteral("TPipeDrawForm"));
   files_.import = diagramImportHooks();
+  // The canvas shows which part of the drawing falls on the printed sheet.
+  installPageOutline(walker_);
   menus_ = new EditorMenus(menuBar(), this);
   createPanels();
   createLayout();
