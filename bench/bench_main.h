@@ -6,10 +6,13 @@
 
 #include <QGuiApplication>
 
-#define RENNOGRAF_BENCHMARK_MAIN()                                                     \
+// Programs that measure widgets name QApplication instead.
+#define RENNOGRAF_BENCHMARK_MAIN() RENNOGRAF_BENCHMARK_MAIN_WITH(QGuiApplication)
+
+#define RENNOGRAF_BENCHMARK_MAIN_WITH(Application)                                     \
   int main(int argc, char** argv) {                                                    \
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen"); \
-    QGuiApplication app(argc, argv);                                                   \
+    Application app(argc, argv);                                                       \
     benchmark::Initialize(&argc, argv);                                                \
     benchmark::RunSpecifiedBenchmarks();                                               \
     benchmark::Shutdown();                                                             \

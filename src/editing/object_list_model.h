@@ -61,6 +61,9 @@ class ObjectListModel : public QAbstractListModel {
  signals:
   // After every change of the lines (apply and reset): one per command.
   void linesChanged();
+  // Every change apply() made, just before its linesChanged (the undo record
+  // follows the changes with it).
+  void changeApplied(const LineChange& change);
   void selectionChanged(int line);
   void modifiedChanged(bool modified);
   void fileNameChanged(const QString& name);

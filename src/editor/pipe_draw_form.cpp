@@ -24,6 +24,7 @@
 #include "editor/category_panel.h"
 #include "editor/editor_menus.h"
 #include "editor/list_panel.h"
+#include "editor/object_editor.h"
 #include "editor/property_group.h"
 #include "editor/tool_panel.h"
 #include "framework/message_seam.h"
@@ -49,6 +50,7 @@ TPipeDrawForm::TPipeDrawForm(Walker& canvasWalker, const QStringList& fileArgume
   createLayout();
   connectMenus();
   connectPanels();
+  objectEditor_ = new ObjectEditor(*this);
   SetCaption();
 }
 

@@ -19,6 +19,7 @@ class ButtonPanel;
 class DiagramCanvas;
 class EditorMenus;
 class ListPanel;
+class ObjectEditor;
 class PropertyGroup;
 class ToolPanel;
 class Walker;
@@ -43,6 +44,7 @@ class TPipeDrawForm : public QMainWindow {
   ToolPanel& toolPanel() { return *ToolPanel_; }
   QLabel& hintPanel() { return *HintPanel; }
   QWidget& rightPanel() { return *Panel2; }
+  ObjectEditor& objectEditor() { return *objectEditor_; }
 
   // The commands other parts of the editor call.
   bool Load(const QString& fileName);
@@ -61,6 +63,10 @@ class TPipeDrawForm : public QMainWindow {
   void treeRefreshRequested();
   // A load began: picks on the canvas end.
   void documentLoaded();
+  // The tree's "[Tittelfelt]" and "[Utskriftsoppsett]" nodes were clicked:
+  // the title-fields window and the print dialog connect here.
+  void titleFieldsRequested();
+  void printSettingsRequested();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -97,5 +103,6 @@ class TPipeDrawForm : public QMainWindow {
   QWidget* Panel2 = nullptr;
   ListPanel* Panel3 = nullptr;
   PropertyGroup* CategoryPanelGroup1 = nullptr;
+  ObjectEditor* objectEditor_ = nullptr;
   QSplitter* splitter_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "editor/screenshot.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QPixmap>
@@ -25,10 +26,20 @@ QWidget* windowNamed(const QString& name) {
 
 bool takeScreenshot(TPipeDrawForm& form, const EditorCommandLine& commandLine) {
   QApplication::processEvents();
+  if (commandLine.selectLine >= 0) {
+    form.model().setSelectedLine(commandLine.selectLine);
+    QApplication::processEvents();
+  }
   for (const QString& caption : commandLine.actionsBefore) {
     QAction* action = form.menus().actionByCaption(caption);
     if (!action) return fail(QStringLiteral("Finn ikkje menyvalet %1").arg(caption));
     action->trigger();
+    QApplication::processEvents();
+  }
+  for (const QString& name : commandLine.clicksBefore) {
+    auto* button = form.findChild<QAbstractButton*>(name);
+    if (!button) return fail(QStringLiteral("Finn ikkje knappen %1").arg(name));
+    button->click();
     QApplication::processEvents();
   }
   QWidget* target = &form;
