@@ -16,12 +16,15 @@
 #include "editor/object_memo.h"
 #include "editor/palette_box.h"
 #include "editor/pipe_draw_form.h"
+#include "editor/text_lines_form.h"
 #include "editor/tool_panel.h"
 #include "editor/tree_panel.h"
 #include "framework/message_seam.h"
 #include "render/palette.h"
 
 namespace {
+
+const int kTextLine = typeNumberOf(u"TEXTLINE");
 
 // The type the palette's last pass drew in the slot; the palette's own table
 // when it has not been drawn yet.
@@ -149,18 +152,18 @@ bool ObjectEditor::Apply() {
   return true;
 }
 
-int ObjectEditor::insertObjectLine(bool quiet) {
+int ObjectEditor::insertObjectLine(bool redraw) {
   ObjectListModel& model = form_.model();
   const int at = newObjectIndex(model.lines(), model.selectedLine());
   model.apply(LineChange::insert(at, {QString::fromLatin1(kNewObjectLine)}, true));
-  quietSelection_ = quiet;
+  quietSelection_ = !redraw;
   model.setSelectedLine(at);
   quietSelection_ = false;
   return at;
 }
 
 void ObjectEditor::insertNewObjectLine() {
-  insertObjectLine(false);
+  insertObjectLine(true);
   tree_->RefreshTree();
 }
 
@@ -170,13 +173,20 @@ void ObjectEditor::NewObject(int slot) {
 }
 
 void ObjectEditor::NewObjectOfType(int type) {
-  insertObjectLine(true);
+  insertObjectLine(false);
   fields_->TypeCombo->setCurrentIndex(type);
-  Apply();
+  if (!Apply()) return;
+  if (type == ObjectType::TextFrame) {
+    fields_->TextEdit->setText(editTextLines(QString()));
+    Apply();
+  } else if (type == kTextLine) {
+    fields_->TextEdit->setText(AskInput(QStringLiteral("Tekst:"), QString()));
+    Apply();
+  }
 }
 
 void ObjectEditor::NewPipe(bool repaint) {
-  insertObjectLine(true);
+  insertObjectLine(false);
   fields_->TypeCombo->setCurrentIndex(ObjectType::Pipe);
   fields_->eLen->setText(form_.toolPanel().StdLength->text());
   Apply();

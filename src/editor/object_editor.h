@@ -52,9 +52,14 @@ class ObjectEditor : public QObject {
   // "Nytt objekt": an empty object line after the selected object line (else
   // at the end), selected, ticked and loaded; the user chooses a type.
   void insertNewObjectLine();
+  // An empty object line inserted as "Nytt objekt" does, selected and
+  // loaded; drawn at once only when asked (a command that applies it next
+  // draws once, after its Apply). Returns its index.
+  int insertObjectLine(bool redraw);
   // A new object of the type of the palette slot (1..66), applied.
   void NewObject(int slot);
-  // A new object of the type (a catalogue type number), applied.
+  // A new object of the type (a catalogue type number), applied; a text
+  // frame then asks for its lines and a text line for its text.
   void NewObjectOfType(int type);
   // A new pipe of "Standard lengd:", applied; ReDraw when asked.
   void NewPipe(bool repaint);
@@ -69,7 +74,6 @@ class ObjectEditor : public QObject {
   void connectModel();
   void selectionChanged(int line);
   void followSelectedText();
-  int insertObjectLine(bool quiet);
   LinePoints figuresBefore(int index);
 
   TPipeDrawForm& form_;

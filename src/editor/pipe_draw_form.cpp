@@ -25,6 +25,7 @@
 #include "editor/editor_menus.h"
 #include "editor/list_panel.h"
 #include "editor/object_editor.h"
+#include "editor/object_toolbar.h"
 #include "editor/property_group.h"
 #include "editor/tool_panel.h"
 #include "framework/message_seam.h"
@@ -51,6 +52,7 @@ TPipeDrawForm::TPipeDrawForm(Walker& canvasWalker, const QStringList& fileArgume
   connectMenus();
   connectPanels();
   objectEditor_ = new ObjectEditor(*this);
+  objectToolbar_ = new ObjectToolbar(*this);
   SetCaption();
 }
 

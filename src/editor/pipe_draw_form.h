@@ -20,6 +20,7 @@ class DiagramCanvas;
 class EditorMenus;
 class ListPanel;
 class ObjectEditor;
+class ObjectToolbar;
 class PropertyGroup;
 class ToolPanel;
 class Walker;
@@ -45,6 +46,7 @@ class TPipeDrawForm : public QMainWindow {
   QLabel& hintPanel() { return *HintPanel; }
   QWidget& rightPanel() { return *Panel2; }
   ObjectEditor& objectEditor() { return *objectEditor_; }
+  ObjectToolbar& objectToolbar() { return *objectToolbar_; }
 
   // The commands other parts of the editor call.
   bool Load(const QString& fileName);
@@ -104,5 +106,6 @@ class TPipeDrawForm : public QMainWindow {
   ListPanel* Panel3 = nullptr;
   PropertyGroup* CategoryPanelGroup1 = nullptr;
   ObjectEditor* objectEditor_ = nullptr;
+  ObjectToolbar* objectToolbar_ = nullptr;
   QSplitter* splitter_ = nullptr;
 };

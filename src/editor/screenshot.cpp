@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QPainter>
 #include <QPixmap>
 #include <QTextStream>
 
@@ -20,6 +21,17 @@ QWidget* windowNamed(const QString& name) {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->objectName() == name) return w;
   return nullptr;
+}
+
+// The window with the pop-ups open over it (they are windows of their own,
+// which a grab of the window leaves out).
+QPixmap withPopups(QWidget& window) {
+  QPixmap picture = window.grab();
+  QPainter painter(&picture);
+  const QPoint origin = window.mapToGlobal(QPoint(0, 0));
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowType() == Qt::Popup) painter.drawPixmap(w->mapToGlobal(QPoint(0, 0)) - origin, w->grab());
+  return picture;
 }
 
 }  // namespace
@@ -52,7 +64,7 @@ bool takeScreenshot(TPipeDrawForm& form, const EditorCommandLine& commandLine) {
   }
   form.ReDraw();
   QApplication::processEvents();
-  if (!target->grab().save(commandLine.screenshot, "PNG"))
+  if (!withPopups(*target).save(commandLine.screenshot, "PNG"))
     return fail(QStringLiteral("Kan ikkje skrive fila %1").arg(commandLine.screenshot));
   return true;
 }
