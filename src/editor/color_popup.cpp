@@ -1,7 +1,6 @@
 #include "editor/color_popup.h"
 
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -52,9 +51,7 @@ class ColorSwatches : public QWidget {
 
 }  // namespace
 
-ColorPopup::ColorPopup(QWidget* parent) : QWidget(parent, Qt::Popup) {
-  setObjectName(QStringLiteral("ColorPanel"));
-  setAttribute(Qt::WA_NoMouseReplay);
+ColorPopup::ColorPopup(QWidget* parent) : PopupPanel(QStringLiteral("ColorPanel"), false, parent) {
   scroll_ = new QScrollArea(this);
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -87,9 +84,4 @@ void ColorPopup::popUp(const QRect& button, int toolbarBottom) {
   scroll_->setGeometry(rect());
   scroll_->verticalScrollBar()->setValue(0);
   show();
-}
-
-void ColorPopup::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) close();
-  else QWidget::keyPressEvent(event);
 }

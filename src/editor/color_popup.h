@@ -6,12 +6,13 @@
 #pragma once
 
 #include <QRect>
-#include <QWidget>
 #include <optional>
+
+#include "editor/popup_panel.h"
 
 class QScrollArea;
 
-class ColorPopup : public QWidget {
+class ColorPopup : public PopupPanel {
   Q_OBJECT
 
  public:
@@ -30,9 +31,6 @@ class ColorPopup : public QWidget {
 
  signals:
   void chosen(int item, bool background);
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QScrollArea* scroll_;

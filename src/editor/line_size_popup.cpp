@@ -1,14 +1,11 @@
 #include "editor/line_size_popup.h"
 
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
 
-LineSizePopup::LineSizePopup(QWidget* parent) : QWidget(parent, Qt::Popup) {
-  setObjectName(QStringLiteral("LineSizePAnel"));
-  setAttribute(Qt::WA_NoMouseReplay);
+LineSizePopup::LineSizePopup(QWidget* parent) : PopupPanel(QStringLiteral("LineSizePAnel"), true, parent) {
   Slider = new QSlider(Qt::Vertical, this);
   Slider->setObjectName(QStringLiteral("LineSizeSlider"));
   Slider->setRange(0, 8);
@@ -38,14 +35,4 @@ void LineSizePopup::popUp(const QRect& button, int toolbarBottom, int pen) {
   showing_ = false;
   move(button.left() - 20, toolbarBottom - 2);
   show();
-}
-
-void LineSizePopup::leaveEvent(QEvent* event) {
-  QWidget::leaveEvent(event);
-  close();
-}
-
-void LineSizePopup::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) close();
-  else QWidget::keyPressEvent(event);
 }

@@ -4,12 +4,13 @@
 #pragma once
 
 #include <QRect>
-#include <QWidget>
+
+#include "editor/popup_panel.h"
 
 class QPushButton;
 class QSlider;
 
-class LineSizePopup : public QWidget {
+class LineSizePopup : public PopupPanel {
   Q_OBJECT
 
  public:
@@ -26,10 +27,6 @@ class LineSizePopup : public QWidget {
   // The user moved the slider.
   void penChosen(int pen);
   void removeChosen();
-
- protected:
-  void leaveEvent(QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   bool showing_ = false;

@@ -1,6 +1,5 @@
 #include "editor/line_type_popup.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,9 +11,7 @@ constexpr Qt::PenStyle kSampleStyles[kItems] = {Qt::NoPen, Qt::SolidLine, Qt::Da
 
 }  // namespace
 
-LineTypePopup::LineTypePopup(QWidget* parent) : QWidget(parent, Qt::Popup) {
-  setObjectName(QStringLiteral("LineTypePanel"));
-  setAttribute(Qt::WA_NoMouseReplay);
+LineTypePopup::LineTypePopup(QWidget* parent) : PopupPanel(QStringLiteral("LineTypePanel"), true, parent) {
   setFixedSize(110, kItems * kRowHeight + 4);
 }
 
@@ -47,14 +44,4 @@ void LineTypePopup::mousePressEvent(QMouseEvent* event) {
   if (!item) return;
   close();
   emit chosen(*item);
-}
-
-void LineTypePopup::leaveEvent(QEvent* event) {
-  QWidget::leaveEvent(event);
-  close();
-}
-
-void LineTypePopup::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) close();
-  else QWidget::keyPressEvent(event);
 }

@@ -5,10 +5,11 @@
 #pragma once
 
 #include <QRect>
-#include <QWidget>
 #include <optional>
 
-class LineTypePopup : public QWidget {
+#include "editor/popup_panel.h"
+
+class LineTypePopup : public PopupPanel {
   Q_OBJECT
 
  public:
@@ -28,6 +29,4 @@ class LineTypePopup : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
-  void leaveEvent(QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 };

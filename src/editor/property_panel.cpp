@@ -78,6 +78,28 @@ QWidget* withPick(QLineEdit* edit, QToolButton* button, QWidget* parent) {
   return cell;
 }
 
+// Captions on the left, fields on the right, one row each.
+class FieldGrid {
+ public:
+  explicit FieldGrid(QWidget* content) : content_(content), grid_(new QGridLayout(content)) {
+    grid_->setContentsMargins(4, 2, 4, 4);
+    grid_->setHorizontalSpacing(6);
+    grid_->setVerticalSpacing(3);
+    grid_->setColumnStretch(1, 1);
+  }
+  void add(const char* caption, QWidget* field) {
+    grid_->addWidget(new QLabel(QString::fromUtf8(caption), content_), row_, 0);
+    addField(field);
+  }
+  void addField(QWidget* field, Qt::Alignment alignment = {}) { grid_->addWidget(field, row_++, 1, alignment); }
+  void addWide(QWidget* widget) { grid_->addWidget(widget, row_++, 0, 1, 2); }
+
+ private:
+  QWidget* content_;
+  QGridLayout* grid_;
+  int row_ = 0;
+};
+
 void setComboText(QComboBox* combo, const QString& text) {
   const int item = combo->findText(text);
   combo->setCurrentIndex(item);
@@ -143,51 +165,36 @@ void PropertyFields::buildProperties(QWidget* content) {
   ApplyButton = named(new QPushButton(QStringLiteral("Bruk"), content), "ApplyButton");
   ApplyButton->setDefault(true);
 
-  auto* grid = new QGridLayout(content);
-  grid->setContentsMargins(4, 2, 4, 4);
-  grid->setHorizontalSpacing(6);
-  grid->setVerticalSpacing(3);
-  grid->setColumnStretch(1, 1);
-  int row = 0;
-  const auto add = [&](const char* caption, QWidget* field) {
-    grid->addWidget(new QLabel(QString::fromUtf8(caption), content), row, 0);
-    grid->addWidget(field, row++, 1);
-  };
-  add("Type", TypeCombo);
-  grid->addWidget(PipeParmPanel, row++, 0, 1, 2);
-  add("Retning", DirectionCombo);
-  grid->addWidget(cMirrored, row++, 1);
+  FieldGrid grid(content);
+  grid.add("Type", TypeCombo);
+  grid.addWide(PipeParmPanel);
+  grid.add("Retning", DirectionCombo);
+  grid.addField(cMirrored);
   // The longest caption stands above its field, so the fields keep their width.
-  grid->addWidget(new QLabel(QStringLiteral("Tekst/komponentnummer"), content), row++, 0, 1, 2);
-  grid->addWidget(TextEdit, row++, 0, 1, 2);
-  add("Font %", eTextFontSize);
-  add("Merknad", LabelEdit);
-  add("Farge", ColorCombo);
-  add("Penn", ePen);
-  add("Bakgrunn", BackgroundCombo);
-  add("Linje", LineCombo);
-  add("Posisjon", PositionCombo);
-  add("Posisjon:", withPick(ePos, PosPickButton, content));
-  add("X:", withPick(eX, XPickButton, content));
-  add("Y:", withPick(eY, YPickButton, content));
-  add("XREF", eXREF);
-  grid->addWidget(cImported, row++, 1);
-  add("Eining", UnitCombo);
-  add("Skalering", ScaleCombo);
-  grid->addWidget(ApplyButton, row++, 1, Qt::AlignRight);
+  grid.addWide(new QLabel(QStringLiteral("Tekst/komponentnummer"), content));
+  grid.addWide(TextEdit);
+  grid.add("Font %", eTextFontSize);
+  grid.add("Merknad", LabelEdit);
+  grid.add("Farge", ColorCombo);
+  grid.add("Penn", ePen);
+  grid.add("Bakgrunn", BackgroundCombo);
+  grid.add("Linje", LineCombo);
+  grid.add("Posisjon", PositionCombo);
+  grid.add("Posisjon:", withPick(ePos, PosPickButton, content));
+  grid.add("X:", withPick(eX, XPickButton, content));
+  grid.add("Y:", withPick(eY, YPickButton, content));
+  grid.add("XREF", eXREF);
+  grid.addField(cImported);
+  grid.add("Eining", UnitCombo);
+  grid.add("Skalering", ScaleCombo);
+  grid.addField(ApplyButton, Qt::AlignRight);
 }
 
 void PropertyFields::buildPipePanel(QWidget* content) {
-  auto* grid = new QGridLayout(content);
-  grid->setContentsMargins(4, 2, 4, 4);
-  grid->setHorizontalSpacing(6);
-  grid->setVerticalSpacing(3);
-  grid->setColumnStretch(1, 1);
-  int row = 0;
+  FieldGrid grid(content);
   const auto add = [&](const char* caption, const char* name) {
     QLineEdit* e = edit(name, content);
-    grid->addWidget(new QLabel(QString::fromUtf8(caption), content), row, 0);
-    grid->addWidget(e, row++, 1);
+    grid.add(caption, e);
     return e;
   };
   eSystem = add("System", "eSystem");
