@@ -6,13 +6,23 @@
 
 #include <QGuiApplication>
 
-// Programs that measure widgets name QApplication instead.
-#define RENNOGRAF_BENCHMARK_MAIN() RENNOGRAF_BENCHMARK_MAIN_WITH(QGuiApplication)
-
-#define RENNOGRAF_BENCHMARK_MAIN_WITH(Application)                                     \
+#define RENNOGRAF_BENCHMARK_MAIN()                                                     \
   int main(int argc, char** argv) {                                                    \
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen"); \
-    Application app(argc, argv);                                                       \
+    QGuiApplication app(argc, argv);                                                   \
+    benchmark::Initialize(&argc, argv);                                                \
+    benchmark::RunSpecifiedBenchmarks();                                               \
+    benchmark::Shutdown();                                                             \
+    return 0;                                                                          \
+  }
+
+#include <QApplication>
+
+// The same for benchmarks of widgets, which need a QApplication.
+#define RENNOGRAF_WIDGET_BENCHMARK_MAIN()                                              \
+  int main(int argc, char** argv) {                                                    \
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen"); \
+    QApplication app(argc, argv);                                                      \
     benchmark::Initialize(&argc, argv);                                                \
     benchmark::RunSpecifiedBenchmarks();                                               \
     benchmark::Shutdown();                                                             \

@@ -81,4 +81,4 @@ void BM_WindowApply(benchmark::State& state) {
 
 BENCHMARK(BM_WindowApply)->ArgName("repaint")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-RENNOGRAF_BENCHMARK_MAIN_WITH(QApplication)
+RENNOGRAF_WIDGET_BENCHMARK_MAIN()

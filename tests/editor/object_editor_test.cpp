@@ -15,7 +15,7 @@
 #include "editor/button_panel.h"
 #include "editor/tool_panel.h"
 #include "editor/tree_panel.h"
-#include "editor_fixture.h"
+#include "panel_fixture.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ void clickNode(QTreeWidget& tw, QTreeWidgetItem* item, Qt::KeyboardModifiers mod
   QTest::mouseClick(tw.viewport(), Qt::LeftButton, modifiers, tw.visualItemRect(item).center());
 }
 
-using ObjectEditorTest = EditorFixture;
+using ObjectEditorTest = PanelFixture;
 
 TEST_F(ObjectEditorTest, SelectingAValveFillsTheFieldsAndBrukWritesOnlyThatLine) {
   open(valveDiagram());

@@ -24,7 +24,7 @@
 #include "editor/line_type_popup.h"
 #include "editor/object_toolbar.h"
 #include "editor/text_lines_form.h"
-#include "editor_fixture.h"
+#include "panel_fixture.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ QStringList toolDiagram() {
           obj("TYPE:PIPE;LEN:3;")};
 }
 
-class ObjectToolbarTest : public EditorFixture {
+class ObjectToolbarTest : public PanelFixture {
  protected:
   ObjectToolbar& bar() { return form->objectToolbar(); }
   void press(QAbstractButton* button, Qt::KeyboardModifiers modifiers = {}) {

@@ -22,9 +22,9 @@ inline QStringList headLines() {
           "PRINTSETTINGS BEGIN;PRINTSETTINGS END;"};
 }
 
-class EditorFixture : public testing::Test {
+class PanelFixture : public testing::Test {
  protected:
-  EditorFixture() {
+  PanelFixture() {
     form = std::make_unique<TPipeDrawForm>(walker);
     form->show();
     QApplication::processEvents();
