@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QPainter>
 
-#include "render/culling_surface.h"
 #include "render/pass_scope.h"
 #include "render/qpainter_surface.h"
 
@@ -29,13 +28,12 @@ class EditedPrefix : public ObjectListSource {
 
 LinePoints LineFigures::figuresWith(const ObjectListSource& list, int line, const QString& text, int gridUnit) {
   if (line < 0 || line >= list.lineCount()) return {};
-  // Text is measured as on screen; every drawing call misses the empty
-  // visible rectangle and is dropped.
+  // What a line records depends on the walk alone, never on how the
+  // drawing looks, so the pass draws on a one-pixel image.
   QImage scratch(1, 1, QImage::Format_RGB32);
   QPainter painter(&scratch);
-  QPainterSurface measuring(painter);
-  CullingSurface nothingShown(measuring, QRect());
-  ScopedPass pass(walker_, nothingShown);
+  QPainterSurface surface(painter);
+  ScopedPass pass(walker_, surface);
   pass.ctx().gridUnit = gridUnit;
   walker_.DrawDiagram(EditedPrefix(list, line, text), false);
   return publishedFigures(walker_, line);
