@@ -91,12 +91,13 @@ bool ObjectEditor::IsAPoint(int index) const {
 }
 
 // A line chosen in the list, the tree or on the canvas: the toolbar shows
-// for an object line, the canvas draws the selection, the panel loads.
+// for an object line and the panel loads. The window redraws the selection
+// at the next turn of the event loop, so a selection made in the middle of a
+// command (a load, a delete) never runs a pass before the command is done.
 void ObjectEditor::selectionChanged(int line) {
   if (line != shownLine_ && line >= 0) {
     ButtonPanel& toolbar = form_.buttonPanel();
     if (!toolbar.isVisibleTo(&form_) && isObjectLine(form_.model().line(line))) toolbar.show();
-    if (!quietSelection_) form_.ReDraw();
   }
   followSelectedText();
 }
@@ -152,18 +153,16 @@ bool ObjectEditor::Apply() {
   return true;
 }
 
-int ObjectEditor::insertObjectLine(bool redraw) {
+int ObjectEditor::insertObjectLine() {
   ObjectListModel& model = form_.model();
   const int at = newObjectIndex(model.lines(), model.selectedLine());
   model.apply(LineChange::insert(at, {QString::fromLatin1(kNewObjectLine)}, true));
-  quietSelection_ = !redraw;
   model.setSelectedLine(at);
-  quietSelection_ = false;
   return at;
 }
 
 void ObjectEditor::insertNewObjectLine() {
-  insertObjectLine(true);
+  insertObjectLine();
   tree_->RefreshTree();
 }
 
@@ -173,7 +172,7 @@ void ObjectEditor::NewObject(int slot) {
 }
 
 void ObjectEditor::NewObjectOfType(int type) {
-  insertObjectLine(false);
+  insertObjectLine();
   fields_->TypeCombo->setCurrentIndex(type);
   if (!Apply()) return;
   if (type == ObjectType::TextFrame) {
@@ -186,7 +185,7 @@ void ObjectEditor::NewObjectOfType(int type) {
 }
 
 void ObjectEditor::NewPipe(bool repaint) {
-  insertObjectLine(false);
+  insertObjectLine();
   fields_->TypeCombo->setCurrentIndex(ObjectType::Pipe);
   fields_->eLen->setText(form_.toolPanel().StdLength->text());
   Apply();

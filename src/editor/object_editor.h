@@ -52,10 +52,9 @@ class ObjectEditor : public QObject {
   // "Nytt objekt": an empty object line after the selected object line (else
   // at the end), selected, ticked and loaded; the user chooses a type.
   void insertNewObjectLine();
-  // An empty object line inserted as "Nytt objekt" does, selected and
-  // loaded; drawn at once only when asked (a command that applies it next
-  // draws once, after its Apply). Returns its index.
-  int insertObjectLine(bool redraw);
+  // An empty object line inserted as "Nytt objekt" does, selected, ticked
+  // and loaded. Returns its index.
+  int insertObjectLine();
   // A new object of the type of the palette slot (1..66), applied.
   void NewObject(int slot);
   // A new object of the type (a catalogue type number), applied; a text
@@ -87,6 +86,4 @@ class ObjectEditor : public QObject {
   // The line and text the panel was last loaded from.
   int shownLine_ = -1;
   QString shownText_;
-  // A selection made by the editor's own inserts, which draw later.
-  bool quietSelection_ = false;
 };

@@ -149,7 +149,7 @@ bool ObjectToolbar::loadSelectedObject() {
 void ObjectToolbar::setDirection(int item) {
   PropertyFields& f = editor_.fields();
   if (CtrlDown()) {
-    editor_.insertObjectLine(false);
+    editor_.insertObjectLine();
     f.TypeCombo->setCurrentIndex(ObjectType::Pipe);
   } else if (!loadSelectedObject()) {
     return;
