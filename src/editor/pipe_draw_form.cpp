@@ -20,12 +20,12 @@
 
 #include "editing/editor_layout_settings.h"
 #include "editor/button_panel.h"
+#include "editor/object_editor.h"
+#include "editor/object_toolbar.h"
 #include "editor/canvas.h"
 #include "editor/category_panel.h"
 #include "editor/editor_menus.h"
 #include "editor/list_panel.h"
-#include "editor/object_editor.h"
-#include "editor/object_toolbar.h"
 #include "editor/property_group.h"
 #include "editor/tool_panel.h"
 #include "framework/message_seam.h"
@@ -49,10 +49,10 @@ TPipeDrawForm::TPipeDrawForm(Walker& canvasWalker, const QStringList& fileArgume
   menus_ = new EditorMenus(menuBar(), this);
   createPanels();
   createLayout();
-  connectMenus();
-  connectPanels();
   objectEditor_ = new ObjectEditor(*this);
   objectToolbar_ = new ObjectToolbar(*this);
+  connectMenus();
+  connectPanels();
   SetCaption();
 }
 

@@ -19,11 +19,11 @@ class ButtonPanel;
 class DiagramCanvas;
 class EditorMenus;
 class ListPanel;
-class ObjectEditor;
-class ObjectToolbar;
 class PropertyGroup;
 class ToolPanel;
 class Walker;
+class ObjectEditor;
+class ObjectToolbar;
 
 class TPipeDrawForm : public QMainWindow {
   Q_OBJECT
@@ -43,10 +43,10 @@ class TPipeDrawForm : public QMainWindow {
   ListPanel& listPanel() { return *Panel3; }
   PropertyGroup& propertyGroup() { return *CategoryPanelGroup1; }
   ToolPanel& toolPanel() { return *ToolPanel_; }
-  QLabel& hintPanel() { return *HintPanel; }
-  QWidget& rightPanel() { return *Panel2; }
   ObjectEditor& objectEditor() { return *objectEditor_; }
   ObjectToolbar& objectToolbar() { return *objectToolbar_; }
+  QLabel& hintPanel() { return *HintPanel; }
+  QWidget& rightPanel() { return *Panel2; }
 
   // The commands other parts of the editor call.
   bool Load(const QString& fileName);
@@ -100,12 +100,12 @@ class TPipeDrawForm : public QMainWindow {
   EditorMenus* menus_ = nullptr;
   ButtonPanel* AllButtonPanel = nullptr;
   QLabel* HintPanel = nullptr;
+  ObjectEditor* objectEditor_ = nullptr;
+  ObjectToolbar* objectToolbar_ = nullptr;
   ToolPanel* ToolPanel_ = nullptr;
   DiagramCanvas* canvas_ = nullptr;
   QWidget* Panel2 = nullptr;
   ListPanel* Panel3 = nullptr;
   PropertyGroup* CategoryPanelGroup1 = nullptr;
-  ObjectEditor* objectEditor_ = nullptr;
-  ObjectToolbar* objectToolbar_ = nullptr;
   QSplitter* splitter_ = nullptr;
 };
