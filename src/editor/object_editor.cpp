@@ -184,6 +184,15 @@ void ObjectEditor::NewObjectOfType(int type) {
   }
 }
 
+bool ObjectEditor::EditTextLines() {
+  if (!ObjectIsSelected()) return false;
+  LoadObject();
+  if (fields_->state().typeItem != ObjectType::TextFrame) return false;
+  fields_->TextEdit->setText(editTextLines(fields_->TextEdit->text()));
+  Apply();
+  return true;
+}
+
 void ObjectEditor::NewPipe(bool repaint) {
   insertObjectLine();
   fields_->TypeCombo->setCurrentIndex(ObjectType::Pipe);

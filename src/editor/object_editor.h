@@ -62,6 +62,10 @@ class ObjectEditor : public QObject {
   void NewObjectOfType(int type);
   // A new pipe of "Standard lengd:", applied; ReDraw when asked.
   void NewPipe(bool repaint);
+  // "Rediger tekstlinjer": the lines of the selected text frame in the
+  // "Tekstlinjer" window, applied when it closes. False (nothing shown) when
+  // the selected line is no text frame.
+  bool EditTextLines();
 
  signals:
   // A "..." button or a pick button asks for a canvas pick.

@@ -18,7 +18,6 @@
 #include "editor/line_type_popup.h"
 #include "editor/object_editor.h"
 #include "editor/pipe_draw_form.h"
-#include "editor/text_lines_form.h"
 #include "editor/tree_panel.h"
 #include "framework/keyboard_state.h"
 #include "framework/message_seam.h"
@@ -204,13 +203,8 @@ void ObjectToolbar::moveTextPosL(int position) {
 }
 
 void ObjectToolbar::EditText() {
-  if (!editor_.ObjectIsSelected()) return;
+  if (!editor_.ObjectIsSelected() || editor_.EditTextLines()) return;
   PropertyFields& f = editor_.fields();
-  if (f.state().typeItem == ObjectType::TextFrame) {
-    f.TextEdit->setText(editTextLines(f.TextEdit->text()));
-    editor_.Apply();
-    return;
-  }
   const bool componentNumber = form_.buttonPanel().TextModeCombo->currentIndex() == 1;
   const QString answer = componentNumber ? AskInput(QStringLiteral("Tekst:"), f.TextEdit->text())
                                          : AskInput(QStringLiteral("Merknad"), f.LabelEdit->text());
