@@ -31,3 +31,16 @@
     benchmark::Shutdown();                                                             \
     return 0;                                                                          \
   }
+
+#include <QApplication>
+
+// The same for benchmarks of widgets, which need a QApplication.
+#define RENNOGRAF_WIDGET_BENCHMARK_MAIN()                                              \
+  int main(int argc, char** argv) {                                                    \
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen"); \
+    QApplication app(argc, argv);                                                      \
+    benchmark::Initialize(&argc, argv);                                                \
+    benchmark::RunSpecifiedBenchmarks();                                               \
+    benchmark::Shutdown();                                                             \
+    return 0;                                                                          \
+  }

@@ -21,6 +21,8 @@
 #include "editing/editor_layout_settings.h"
 #include "editing/import_hooks.h"
 #include "editor/button_panel.h"
+#include "editor/object_editor.h"
+#include "editor/object_toolbar.h"
 #include "editor/canvas.h"
 #include "editor/category_panel.h"
 #include "editor/editor_menus.h"
@@ -59,6 +61,8 @@ TPipeDrawForm::TPipeDrawForm(Walker& canvasWalker, const QStringList& fileArgume
   menus_ = new EditorMenus(menuBar(), this);
   createPanels();
   createLayout();
+  objectEditor_ = new ObjectEditor(*this);
+  objectToolbar_ = new ObjectToolbar(*this);
   connectMenus();
   connectPanels();
   listCommands_ = new ListCommands(*this);

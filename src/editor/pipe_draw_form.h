@@ -27,6 +27,8 @@ class PropertyGroup;
 class TitlePrintWindows;
 class ToolPanel;
 class Walker;
+class ObjectEditor;
+class ObjectToolbar;
 
 class TPipeDrawForm : public QMainWindow {
   Q_OBJECT
@@ -48,6 +50,8 @@ class TPipeDrawForm : public QMainWindow {
   ObjectPopupMenu& objectPopupMenu() { return *objectPopupMenu_; }
   PropertyGroup& propertyGroup() { return *CategoryPanelGroup1; }
   ToolPanel& toolPanel() { return *ToolPanel_; }
+  ObjectEditor& objectEditor() { return *objectEditor_; }
+  ObjectToolbar& objectToolbar() { return *objectToolbar_; }
   QLabel& hintPanel() { return *HintPanel; }
   QWidget& rightPanel() { return *Panel2; }
   // The title-fields and print windows, owners of the head lines 1 and 2.
@@ -70,6 +74,10 @@ class TPipeDrawForm : public QMainWindow {
   void treeRefreshRequested();
   // A load began: picks on the canvas end.
   void documentLoaded();
+  // The tree's "[Tittelfelt]" and "[Utskriftsoppsett]" nodes were clicked:
+  // the title-fields window and the print dialog connect here.
+  void titleFieldsRequested();
+  void printSettingsRequested();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -101,6 +109,8 @@ class TPipeDrawForm : public QMainWindow {
   EditorMenus* menus_ = nullptr;
   ButtonPanel* AllButtonPanel = nullptr;
   QLabel* HintPanel = nullptr;
+  ObjectEditor* objectEditor_ = nullptr;
+  ObjectToolbar* objectToolbar_ = nullptr;
   ToolPanel* ToolPanel_ = nullptr;
   DiagramCanvas* canvas_ = nullptr;
   QWidget* Panel2 = nullptr;
