@@ -13,10 +13,12 @@
 #include "editor/canvas.h"
 #include "editor/list_panel.h"
 #include "editor/model_list_source.h"
-#include "editor/object_memo.h"
+#include "editor/list_commands.h"
+#include "editor/object_popup_menu.h"
 #include "editor/palette_box.h"
 #include "editor/pipe_draw_form.h"
 #include "editor/text_lines_form.h"
+#include "editor/title_print_windows.h"
 #include "editor/tool_panel.h"
 #include "editor/tree_panel.h"
 #include "framework/message_seam.h"
@@ -43,22 +45,19 @@ ObjectEditor::ObjectEditor(TPipeDrawForm& form)
       fields_(new PropertyFields(form.propertyGroup())),
       tree_(new TreePanel(*form.listPanel().tw, form.model(), this)) {
   setObjectName(QStringLiteral("ObjectEditor"));
-  newObjectAction_ = new QAction(QStringLiteral("Nytt objekt"), this);
-  connect(newObjectAction_, &QAction::triggered, this, &ObjectEditor::insertNewObjectLine);
-  ObjectMemo& memo = *form.listPanel().objectMemo;
-  memo.addAction(newObjectAction_);
-  memo.setContextMenuPolicy(Qt::ActionsContextMenu);
+  ObjectPopupMenu& menu = form.objectPopupMenu();
+  connect(menu.NewObjectItem, &QAction::triggered, this, &ObjectEditor::insertNewObjectLine);
+  menu.NewObjectItem->setEnabled(true);
+  connect(menu.EditTextLinesItem, &QAction::triggered, this, &ObjectEditor::EditTextLines);
+  menu.EditTextLinesItem->setEnabled(true);
 
   connect(fields_, &PropertyFields::applyRequested, this, &ObjectEditor::Apply);
   connect(fields_, &PropertyFields::pickRequested, this, &ObjectEditor::pickRequested);
   connect(tree_, &TreePanel::lineClicked, &form.model(), &ObjectListModel::setSelectedLine);
-  connect(tree_, &TreePanel::titleFieldsClicked, &form, [&form] {
-    emit form.titleFieldsRequested();
-    form.model().setModified(true);
-  });
-  connect(tree_, &TreePanel::printSettingsClicked, &form, &TPipeDrawForm::printSettingsRequested);
+  // The title fields count as changed as soon as they are shown.
+  connect(tree_, &TreePanel::titleFieldsClicked, &form.titlePrint(), &TitlePrintWindows::ShowTitleFields);
+  connect(tree_, &TreePanel::printSettingsClicked, &form.titlePrint(), [&form] { form.titlePrint().ExecutePrintDialog(); });
   connect(&form, &TPipeDrawForm::treeRefreshRequested, tree_, &TreePanel::RefreshTree);
-  connect(&form, &TPipeDrawForm::documentLoaded, this, [this] { undo_.clear(); });
   connect(&form.canvas(), &DiagramCanvas::passFinished, this, [this] { figuresStale_ = false; });
   connectModel();
 }
@@ -73,10 +72,11 @@ void ObjectEditor::connectModel() {
           [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
             if (!roles.contains(Qt::CheckStateRole)) figuresStale_ = true;
           });
-  connect(&model, &ObjectListModel::changeApplied, this, [this](const LineChange& c) { undo_.noteChange(c); });
   connect(&model, &ObjectListModel::selectionChanged, this, &ObjectEditor::selectionChanged);
   connect(&model, &ObjectListModel::linesChanged, this, &ObjectEditor::followSelectedText);
 }
+
+UndoRecord& ObjectEditor::undoRecord() { return form_.listCommands().undoRecord(); }
 
 bool ObjectEditor::ObjectIsSelected() const {
   const ObjectListModel& m = form_.model();
@@ -128,7 +128,7 @@ bool ObjectEditor::Apply() {
   const int index = model.selectedLine();
   if (index < 0) return false;
   const QString old = model.line(index);
-  undo_.recordApply(index, old, old);
+  undoRecord().recordApply(index, old, old);
   if (!isObjectLine(old)) return false;
   const PanelState state = fields_->state();
   const ApplyResult checked = ::Apply(state, old);
@@ -147,7 +147,7 @@ bool ObjectEditor::Apply() {
   shownLine_ = index;
   shownText_ = edit.result.line;
   model.apply(edit.change);
-  undo_.recordApply(index, old, edit.result.line);
+  undoRecord().recordApply(index, old, edit.result.line);
   fields_->show(edit.result.shown);
   tree_->RefreshTree();
   return true;

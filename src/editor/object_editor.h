@@ -18,7 +18,6 @@
 #include "editor/line_figures.h"
 #include "editor/property_panel.h"
 
-class QAction;
 class TPipeDrawForm;
 class TreePanel;
 
@@ -32,10 +31,9 @@ class ObjectEditor : public QObject {
   // its control (setText, setCurrentIndex, setChecked) and then calls Apply.
   PropertyFields& fields() { return *fields_; }
   TreePanel& tree() { return *tree_; }
-  // "Angre"'s record of the last Apply (UndoLine, UndoPos).
-  UndoRecord& undoRecord() { return undo_; }
-  // "Nytt objekt", for the pop-up menu of the list and the canvas.
-  QAction* newObjectAction() const { return newObjectAction_; }
+  // "Angre"'s record of the last Apply (UndoLine, UndoPos), kept by the
+  // list commands beside the other state of the lines.
+  UndoRecord& undoRecord();
 
   // A line is selected and it is an object line / a line that is not one.
   bool ObjectIsSelected() const;
@@ -82,8 +80,6 @@ class ObjectEditor : public QObject {
   TPipeDrawForm& form_;
   PropertyFields* fields_;
   TreePanel* tree_;
-  QAction* newObjectAction_;
-  UndoRecord undo_;
   LineFigures figures_;
   // The canvas's last pass drew other lines than the model holds now.
   bool figuresStale_ = true;

@@ -61,8 +61,6 @@ TPipeDrawForm::TPipeDrawForm(Walker& canvasWalker, const QStringList& fileArgume
   menus_ = new EditorMenus(menuBar(), this);
   createPanels();
   createLayout();
-  objectEditor_ = new ObjectEditor(*this);
-  objectToolbar_ = new ObjectToolbar(*this);
   connectMenus();
   connectPanels();
   listCommands_ = new ListCommands(*this);
@@ -71,6 +69,8 @@ TPipeDrawForm::TPipeDrawForm(Walker& canvasWalker, const QStringList& fileArgume
   numberingCommands_ = new NumberingCommands(*listCommands_, *this);
   SetCaption();
   titlePrint_ = new TitlePrintWindows(*this);
+  objectEditor_ = new ObjectEditor(*this);
+  objectToolbar_ = new ObjectToolbar(*this);
 }
 
 TPipeDrawForm::~TPipeDrawForm() = default;

@@ -74,10 +74,6 @@ class TPipeDrawForm : public QMainWindow {
   void treeRefreshRequested();
   // A load began: picks on the canvas end.
   void documentLoaded();
-  // The tree's "[Tittelfelt]" and "[Utskriftsoppsett]" nodes were clicked:
-  // the title-fields window and the print dialog connect here.
-  void titleFieldsRequested();
-  void printSettingsRequested();
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -130,8 +130,8 @@ TEST(ListPopupMenu, OpensOnTheListWithItsItemsAndHooks) {
     if (!a->isSeparator()) captions << a->text();
   EXPECT_EQ(captions, QStringList({"Flytt tilbake", "Flytt fram", "Nytt objekt", "Set inn kommentar/blank linje",
                                    "Rediger kommentar", "Slett", "Rediger tekstlinjer", "Merk ...", "Angre"}));
-  EXPECT_FALSE(menu.NewObjectItem->isEnabled());
-  EXPECT_FALSE(menu.EditTextLinesItem->isEnabled());
+  EXPECT_TRUE(menu.NewObjectItem->isEnabled());  // wired by the object editor
+  EXPECT_TRUE(menu.EditTextLinesItem->isEnabled());
   EXPECT_EQ(menu.UndoItem->shortcut(), QKeySequence("Ctrl+Z"));
 
   // "Rediger kommentar" asks with the line; an object line is not asked about.

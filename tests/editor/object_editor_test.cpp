@@ -8,11 +8,16 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "document/catalogue.h"
 #include "editing/apply_object.h"
 #include "editor/button_panel.h"
+#include "editor/diagram_print_form.h"
+#include "editor/drawing_data_fields_form.h"
+#include "editor/object_popup_menu.h"
+#include "editor/title_print_windows.h"
 #include "editor/tool_panel.h"
 #include "editor/tree_panel.h"
 #include "panel_fixture.h"
@@ -84,7 +89,7 @@ TEST_F(ObjectEditorTest, NewObjectLineGoesAfterTheSelectedObjectElseLast) {
     open(valveDiagram());
     select(c.selected);
     form->model().setTicks(std::vector<bool>(7, false));
-    editor().newObjectAction()->trigger();
+    form->objectPopupMenu().NewObjectItem->trigger();
     ASSERT_EQ(lines().size(), 8);
     EXPECT_EQ(line(c.expectedAt), "OBJECT BEGIN;OBJECT END;");
     EXPECT_EQ(form->model().selectedLine(), c.expectedAt);
@@ -196,14 +201,18 @@ TEST_F(ObjectEditorTest, TreeNodesSelectLinesAndOpenTheHeadWindows) {
   EXPECT_EQ(tw.topLevelItem(0)->text(0), "Skjema");
   EXPECT_EQ(tw.topLevelItem(0)->child(1)->text(0), "[Tittelfelt]");
 
-  QSignalSpy titles(form.get(), &TPipeDrawForm::titleFieldsRequested);
-  QSignalSpy prints(form.get(), &TPipeDrawForm::printSettingsRequested);
   clickNode(tw, editor().tree().nodeOfLine(1));
-  EXPECT_EQ(titles.count(), 1);
+  EXPECT_TRUE(form->titlePrint().drawingDataFields().isVisible());
   EXPECT_TRUE(form->model().isModified());
+  form->titlePrint().drawingDataFields().close();
+  bool printDialogShown = false;
+  QTimer::singleShot(0, [&] {
+    printDialogShown = form->titlePrint().printForm().isVisible();
+    form->titlePrint().printForm().close();
+  });
   clickNode(tw, editor().tree().nodeOfLine(2));
-  EXPECT_EQ(prints.count(), 1);
-  EXPECT_EQ(titles.count(), 1);
+  EXPECT_TRUE(printDialogShown);
+  EXPECT_FALSE(form->titlePrint().drawingDataFields().isVisible());
 
   clickNode(tw, editor().tree().nodeOfLine(4));
   EXPECT_EQ(form->model().selectedLine(), 4);
