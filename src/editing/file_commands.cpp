@@ -90,8 +90,10 @@ bool DiagramFiles::load(const QString& path) {
 
 bool DiagramFiles::reload() { return load(model_.fileName()); }
 
+// Imported lines never reach the file: not only those the last load brought
+// in, but also any a block paste carried over from another diagram.
 void DiagramFiles::removeImportedLines() {
-  if (!importedFromFile || !import.removal) return;
+  if (!import.removal) return;
   EditResult removal = import.removal(model_.lines(), model_.selectedLine());
   removal.modified = false;
   model_.applyEdit(removal);

@@ -37,3 +37,14 @@ TEST(ImportAtLoad, LinesComeInAtLoadAndStayOutOfTheFile) {
   EXPECT_EQ(f.model().selectedLine(), 3);
   for (const QString& line : f.lines()) EXPECT_FALSE(isImportedLine(line)) << line.toStdString();
 }
+
+// Imported lines pasted in from another diagram are not saved either.
+TEST(ImportAtLoad, ImportedLinesFromAPasteStayOutOfTheFile) {
+  EditorFixture f;
+  const QString path = f.write("a.tubx", "OBJECT BEGIN;TYPE:PIPE;XPOS:1;YPOS:1;OBJECT END;\r\n");
+  f.form->Load(path);
+  f.model().apply(LineChange::insert(f.model().lineCount(),
+                                     {"> IMPORT", "OBJECT BEGIN;TYPE:PIPE;IMPORTED:1;OBJECT END;", "< IMPORT"}));
+  f.form->menus().action("save")->trigger();
+  EXPECT_FALSE(readBytes(path).contains("IMPORT"));
+}
