@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -126,8 +125,9 @@ TEST_F(InsertCommandsTest, PumpLineShowsAsOneBlockInTheTree) {
 }
 
 // The catalogue's last entry is REKTANGEL, so the legend ends with its name
-// at YPOS 1000.
-TEST_F(InsertCommandsTest, LegendsLastRowCanBeScrolledIntoView) {
+// at YPOS 1000. (That the row can be scrolled into view at zoom 8 is the
+// canvas's test, CanvasCulling.TheLegendScrollsToItsLastRow.)
+TEST_F(InsertCommandsTest, LegendEndsWithTheLastCatalogueEntryLoadedInThePanel) {
   f.load({obj("TYPE:PIPE;DIR:RIGHT;LEN:5;XPOS:10;YPOS:20;")}, 3);
   const Cost cost = run([&] { trigger("legend"); });
   EXPECT_EQ(cost.changes, 1);
@@ -138,19 +138,7 @@ TEST_F(InsertCommandsTest, LegendsLastRowCanBeScrolledIntoView) {
   EXPECT_EQ(f.model().line(last), "OBJECT BEGIN;TYPE:EQUIPMENT;TEXT:REKTANGEL;COLOR:BLUE;BACKGROUND:YELLOW;DIR:RIGHT;"
                                   "XPOS:40;YPOS:1000;OBJECT END;");
   EXPECT_EQ(f.form->objectEditor().fields().TextEdit->text(), "REKTANGEL");
-
-  DiagramCanvas& canvas = f.form->canvas();
-  ASSERT_EQ(canvas.gridUnit(), 8);
-  canvas.verticalScrollBar()->setValue(canvas.verticalScrollBar()->maximum());
-  QRect box;
-  for (const RecordedHitBox& b : canvas.walker().passHitBoxes())
-    if (b.line == last) box = QRect(b.box.min, b.box.max);
-  ASSERT_FALSE(box.isNull());
-  EXPECT_TRUE(box.top() <= 8000 && box.bottom() >= 8000) << box.top() << ".." << box.bottom();
-  const QRect shown = box.translated(-canvas.scrollPosition());
-  EXPECT_TRUE(canvas.viewport()->rect().contains(shown))
-      << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height() << " in "
-      << canvas.viewport()->width() << "x" << canvas.viewport()->height();
+  EXPECT_EQ(tree().nodeOfLine(last)->text(0), "UTSTYR: REKTANGEL");
 }
 
 TEST_F(InsertCommandsTest, StubsBranchOffWhereTheObjectIsDrawnLeaving) {
