@@ -28,20 +28,22 @@ class EditedPrefix : public ObjectListSource {
 
 LinePoints LineFigures::figuresWith(const ObjectListSource& list, int line, const QString& text, int gridUnit) {
   if (line < 0 || line >= list.lineCount()) return {};
-  // What a line records depends on the walk alone, never on how the
-  // drawing looks, so the pass draws on a one-pixel image.
-  QImage scratch(1, 1, QImage::Format_RGB32);
-  QPainter painter(&scratch);
-  QPainterSurface surface(painter);
-  ScopedPass pass(walker_, surface);
-  pass.ctx().gridUnit = gridUnit;
-  walker_.DrawDiagram(EditedPrefix(list, line, text), false);
+  scratchPass(walker_, EditedPrefix(list, line, text), gridUnit);
   return publishedFigures(walker_, line);
 }
 
 LinePoints LineFigures::figures(const ObjectListSource& list, int line, int gridUnit) {
   if (line < 0 || line >= list.lineCount()) return {};
   return figuresWith(list, line, list.line(line), gridUnit);
+}
+
+void scratchPass(Walker& walker, const ObjectListSource& list, int gridUnit) {
+  QImage scratch(1, 1, QImage::Format_RGB32);
+  QPainter painter(&scratch);
+  QPainterSurface surface(painter);
+  ScopedPass pass(walker, surface);
+  pass.ctx().gridUnit = gridUnit;
+  walker.DrawDiagram(list, false);
 }
 
 LinePoints publishedFigures(const Walker& walker, int line) {

@@ -24,5 +24,10 @@ class LineFigures {
   Walker walker_;
 };
 
+// A pass over the list on a walker that shows nothing: it draws on a
+// one-pixel image, since what the lines record (points, hit boxes, the
+// selected object's facts) depends on the walk alone.
+void scratchPass(Walker& walker, const ObjectListSource& list, int gridUnit);
+
 // What the canvas walker published for a line, as renumbering takes it.
 LinePoints publishedFigures(const Walker& walker, int line);

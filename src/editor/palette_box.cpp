@@ -1,5 +1,6 @@
 #include "editor/palette_box.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -13,24 +14,35 @@ PaletteBox::PaletteBox(QWidget* parent) : QWidget(parent) {
   installPalette(walker_);
 }
 
-void PaletteBox::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
+void PaletteBox::paintPalette(QPainter& painter) {
   painter.fillRect(rect(), Qt::white);
   QPainterSurface surface(painter);
   ScopedPass pass(walker_, surface);
   walker_.DrawDiagram(LineList(), true);
 }
 
-int PaletteBox::slotAt(QPoint p) const {
-  for (const RecordedHitBox& b : walker_.passHitBoxes()) {
-    if (b.line < 1 || b.line > kPaletteSlotCount) continue;
-    if (p.x() >= b.box.min.x() && p.x() <= b.box.max.x() && p.y() >= b.box.min.y() && p.y() <= b.box.max.y())
-      return b.line;
-  }
-  return 0;
+void PaletteBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  paintPalette(painter);
 }
 
+void PaletteBox::ensureDrawn() {
+  if (!walker_.passHitBoxes().empty()) return;
+  QImage image(size(), QImage::Format_RGB32);
+  QPainter painter(&image);
+  paintPalette(painter);
+}
+
+std::vector<PaletteSlotBox> PaletteBox::sampleBoxes() {
+  ensureDrawn();
+  std::vector<PaletteSlotBox> boxes;
+  boxes.reserve(walker_.passHitBoxes().size());
+  for (const RecordedHitBox& b : walker_.passHitBoxes()) boxes.push_back({b.line, b.box.min, b.box.max, b.box.type});
+  return boxes;
+}
+
+std::optional<PaletteSlotBox> PaletteBox::sampleAt(QPoint p) { return paletteSlotAt(sampleBoxes(), p); }
+
 void PaletteBox::mousePressEvent(QMouseEvent* event) {
-  const int slot = slotAt(event->position().toPoint());
-  if (slot > 0) emit slotPressed(slot, event->modifiers());
+  if (const auto sample = sampleAt(event->position().toPoint())) emit samplePressed(*sample);
 }

@@ -4,8 +4,12 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
+#include "editing/templates.h"
 #include "render/walker.h"
+
+class QPainter;
 
 class PaletteBox : public QWidget {
   Q_OBJECT
@@ -17,16 +21,21 @@ class PaletteBox : public QWidget {
   explicit PaletteBox(QWidget* parent = nullptr);
 
   Walker& walker() { return walker_; }
-  // The slot (1..66) whose sample box holds the point, or 0 for none.
-  int slotAt(QPoint p) const;
+  // The sample (slots 1..66) whose box holds the point, corners included.
+  std::optional<PaletteSlotBox> sampleAt(QPoint p);
 
  signals:
-  void slotPressed(int slot, Qt::KeyboardModifiers modifiers);
+  void samplePressed(const PaletteSlotBox& sample);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
+  void paintPalette(QPainter& painter);
+  // A press can come before the first paint; the boxes are the same either way.
+  void ensureDrawn();
+  std::vector<PaletteSlotBox> sampleBoxes();
+
   Walker walker_;
 };

@@ -23,6 +23,7 @@
 #include "editor/button_panel.h"
 #include "editor/object_editor.h"
 #include "editor/object_toolbar.h"
+#include "editor/insert_commands.h"
 #include "editor/canvas.h"
 #include "editor/category_panel.h"
 #include "editor/editor_menus.h"
@@ -73,6 +74,7 @@ TPipeDrawForm::TPipeDrawForm(Walker& canvasWalker, const QStringList& fileArgume
   objectEditor_ = new ObjectEditor(*this);
   objectToolbar_ = new ObjectToolbar(*this);
   importCommands_ = new ImportCommands(*this);
+  insertCommands_ = new InsertCommands(*this);
 }
 
 TPipeDrawForm::~TPipeDrawForm() = default;

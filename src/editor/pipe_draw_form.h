@@ -30,6 +30,7 @@ class ToolPanel;
 class Walker;
 class ObjectEditor;
 class ObjectToolbar;
+class InsertCommands;
 
 class TPipeDrawForm : public QMainWindow {
   Q_OBJECT
@@ -53,6 +54,8 @@ class TPipeDrawForm : public QMainWindow {
   ToolPanel& toolPanel() { return *ToolPanel_; }
   ObjectEditor& objectEditor() { return *objectEditor_; }
   ObjectToolbar& objectToolbar() { return *objectToolbar_; }
+  // Templates, the legend, stubs and palette inserts.
+  InsertCommands& insertCommands() { return *insertCommands_; }
   QLabel& hintPanel() { return *HintPanel; }
   QWidget& rightPanel() { return *Panel2; }
   // The title-fields and print windows, owners of the head lines 1 and 2.
@@ -110,6 +113,7 @@ class TPipeDrawForm : public QMainWindow {
   QLabel* HintPanel = nullptr;
   ObjectEditor* objectEditor_ = nullptr;
   ObjectToolbar* objectToolbar_ = nullptr;
+  InsertCommands* insertCommands_ = nullptr;
   ToolPanel* ToolPanel_ = nullptr;
   DiagramCanvas* canvas_ = nullptr;
   QWidget* Panel2 = nullptr;

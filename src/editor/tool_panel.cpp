@@ -1,6 +1,7 @@
 #include "editor/tool_panel.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -13,12 +14,11 @@
 
 namespace {
 
-QToolButton* stubButton(const char* name, const QString& text, const QString& hint, QWidget* parent) {
+QToolButton* stubButton(const char* name, const QString& text, StubKind kind, QWidget* parent) {
   auto* b = new QToolButton(parent);
   b->setObjectName(QLatin1StringView(name));
   b->setText(text);
-  b->setToolTip(hint);
-  b->setEnabled(false);
+  b->setToolTip(stubHint(kind));
   return b;
 }
 
@@ -26,11 +26,10 @@ QToolButton* stubButton(const char* name, const QString& text, const QString& hi
 
 ToolPanel::ToolPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("ToolPanel"));
-  const QString both = QStringLiteral("Lag stikk til beggge sider (høgre og venstre)");
-  Image12 = stubButton("Image12", QStringLiteral("┤"), QStringLiteral("Lag stikk til venstre"), this);
-  Image11 = stubButton("Image11", QStringLiteral("├"), QStringLiteral("Lag stikk til høgre"), this);
-  Image16 = stubButton("Image16", QStringLiteral("┼"), both, this);
-  Image18 = stubButton("Image18", QStringLiteral("╪"), both, this);
+  Image12 = stubButton("Image12", QStringLiteral("┤"), StubKind::Left, this);
+  Image11 = stubButton("Image11", QStringLiteral("├"), StubKind::Right, this);
+  Image16 = stubButton("Image16", QStringLiteral("┼"), StubKind::BothSides, this);
+  Image18 = stubButton("Image18", QStringLiteral("╪"), StubKind::IsoPipe, this);
   PipeBefore = new QCheckBox(QStringLiteral("Røyr før"), this);
   PipeBefore->setObjectName(QStringLiteral("PipeBefore"));
   PipeBefore->setToolTip(QStringLiteral("Legg til eit røyr før objektet"));
@@ -60,4 +59,21 @@ ToolPanel::ToolPanel(QWidget* parent) : QWidget(parent) {
   layout->addWidget(PipeAfter);
   layout->addLayout(length);
   layout->addWidget(paletteScroll, 1);
+
+  const std::pair<QToolButton*, StubKind> stubKinds[] = {
+      {Image12, StubKind::Left}, {Image11, StubKind::Right}, {Image16, StubKind::BothSides}, {Image18, StubKind::IsoPipe}};
+  for (const auto& [button, kind] : stubKinds)
+    connect(button, &QToolButton::clicked, this, [this, kind] { emit stubRequested(kind); });
+  for (QWidget* w : std::initializer_list<QWidget*>{Image12, Image11, Image16, Image18, PipeBefore, PipeAfter, StdLength,
+                                                    MenuPaintBox})
+    w->installEventFilter(this);
+}
+
+std::vector<PaletteInsertStep> ToolPanel::insertSteps(const PaletteSlotBox& sample) const {
+  return paletteInsertSteps(sample, PipeBefore->isChecked(), PipeAfter->isChecked());
+}
+
+bool ToolPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Enter) emit hintRequested(static_cast<QWidget*>(watched)->toolTip());
+  return QWidget::eventFilter(watched, event);
 }

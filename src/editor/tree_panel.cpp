@@ -24,7 +24,16 @@ TreePanel::TreePanel(QTreeWidget& tw, const ObjectListModel& model, QObject* par
   connect(&tw_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { nodeClicked(item); });
 }
 
+TreePanel::DeferredRefresh::~DeferredRefresh() {
+  if (--tree_.deferred_ == 0 && tree_.refreshPending_) tree_.RefreshTree();
+}
+
 void TreePanel::RefreshTree() {
+  if (deferred_ > 0) {
+    refreshPending_ = true;
+    return;
+  }
+  refreshPending_ = false;
   const std::vector<TreeNode> tree = buildTree(model_.lines());
   // The items are made apart from the view and handed over at once, so the
   // view lays out once and not once per node.

@@ -17,6 +17,20 @@ class TreePanel : public QObject {
  public:
   TreePanel(QTreeWidget& tw, const ObjectListModel& model, QObject* parent = nullptr);
 
+  // While one lives, rebuilds wait and the last one to end rebuilds once if
+  // any was asked for: a command made of several applied steps rebuilds the
+  // tree once, at its end.
+  class DeferredRefresh {
+   public:
+    explicit DeferredRefresh(TreePanel& tree) : tree_(tree) { ++tree_.deferred_; }
+    ~DeferredRefresh();
+    DeferredRefresh(const DeferredRefresh&) = delete;
+    DeferredRefresh& operator=(const DeferredRefresh&) = delete;
+
+   private:
+    TreePanel& tree_;
+  };
+
   // Rebuilds the tree from the lines and selects the selected line's node.
   void RefreshTree();
   // Selects the node that stands for the line (none for -1).
@@ -37,4 +51,6 @@ class TreePanel : public QObject {
   const ObjectListModel& model_;
   std::vector<QTreeWidgetItem*> nodes_;  // in top-to-bottom order: node i + 1 is line i
   int rebuilds_ = 0;
+  int deferred_ = 0;
+  bool refreshPending_ = false;
 };
