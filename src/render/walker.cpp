@@ -460,4 +460,8 @@ void Walker::setSurfaceForObject(const ObjectListSource& list) {
   applyObjectPen();
   surface().setFontColor(obj.colorValue);
   surface().setBrushColor(ColorByName(obj.background));
+  // Every object starts with a solid brush: a symbol that clears it for its
+  // own outlines must not take the background from the labels and dots of
+  // the objects after it.
+  if (surface().brushStyle() != BrushStyle::Solid) surface().setBrushStyle(BrushStyle::Solid);
 }

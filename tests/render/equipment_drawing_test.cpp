@@ -146,20 +146,21 @@ TEST(EquipmentDrawing, FilterAndSieveAreHatchedAndLeaveTheBrushClear) {
     EXPECT_EQ(corners(rects[0].op), c.box) << c.type;
     EXPECT_EQ(rects[0].brush.style, int(c.hatch)) << c.type;
     EXPECT_EQ(rects[0].brush.color, kGrey) << c.type;
-    // The pump after it takes its background colour but stays unfilled.
+    // The pump after it is filled with its background colour: the clear
+    // brush the filter leaves behind ends with the filter.
     const auto casing = drawn(p, RecordedOp::Kind::Ellipse);
     ASSERT_EQ(casing.size(), 1u) << c.type;
-    EXPECT_EQ(casing[0].brush.style, int(BrushStyle::Clear)) << c.type;
+    EXPECT_EQ(casing[0].brush.style, int(BrushStyle::Solid)) << c.type;
     EXPECT_EQ(casing[0].brush.color, ColorByName(u"YELLOW")) << c.type;
   }
 }
 
-TEST(EquipmentDrawing, TheClearBrushOfAFilterLastsIntoTheNextPass) {
+TEST(EquipmentDrawing, TheClearBrushOfAFilterDoesNotReachTheNextPass) {
   TestPass p;
   p.draw({obj("TYPE:PUMP;" + kStart), obj("TYPE:FILTER;")});
   EXPECT_EQ(drawn(p, RecordedOp::Kind::Ellipse)[0].brush.style, int(BrushStyle::Solid));
   p.redraw();
-  EXPECT_EQ(drawn(p, RecordedOp::Kind::Ellipse)[0].brush.style, int(BrushStyle::Clear));
+  EXPECT_EQ(drawn(p, RecordedOp::Kind::Ellipse)[0].brush.style, int(BrushStyle::Solid));
 }
 
 TEST(EquipmentDrawing, FilterAndSieveLabelsBesideVerticalRuns) {

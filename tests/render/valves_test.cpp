@@ -512,20 +512,18 @@ TEST(ValveSymbols, DotsAreFilledAndTheBrushReturnsToThePaperColour) {
   }
 }
 
-// The ball valve fills its ball and then clears the brush; the clear brush
-// stays for every later closed figure of the pass, the dots and motors of
-// other valves included, which are then drawn as outlines.
-TEST(ValveSymbols, BallValveLeavesTheBrushClearForLaterObjects) {
+// The ball valve fills its ball and then clears the brush for the rest of
+// itself; the dots and motors of the valves after it are filled again.
+TEST(ValveSymbols, BallValveClearsTheBrushForItselfOnly) {
   TestPass p(g);
   p.draw({obj("TYPE:GLOBEVALVE;XPOS:10;YPOS:10;"), obj("TYPE:BALLVALVE;"), obj("TYPE:GLOBEVALVE;"),
           obj("TYPE:VALVE-M;"), obj("TYPE:VALVE-H;")});
   std::vector<BrushStyle> styles;
   for (const DrawnWith& d : drawnWith(p))
     if (d.op.kind == RecordedOp::Kind::Ellipse || d.op.kind == RecordedOp::Kind::Rect) styles.push_back(d.brushStyle);
-  const std::vector<BrushStyle> expected = {BrushStyle::Solid, BrushStyle::Solid, BrushStyle::Clear, BrushStyle::Clear,
-                                            BrushStyle::Clear};
+  const std::vector<BrushStyle> expected = {BrushStyle::Solid, BrushStyle::Solid, BrushStyle::Solid, BrushStyle::Solid,
+                                            BrushStyle::Solid};
   EXPECT_EQ(styles, expected);
-  EXPECT_EQ(p.surface.brushStyle(), BrushStyle::Clear);
 }
 
 // The "M" of a motor stays upright and centred in the motor circle, three

@@ -27,8 +27,8 @@ void paintBallValve(Walker& w) {
   Surface& surf = w.surface();
   surf.setBrushStyle(BrushStyle::Solid);
   s.E({1, -1}, {3, 1});
-  // The brush stays clear afterwards, for the rest of this object and for
-  // every later one until a symbol sets it again.
+  // The brush stays clear for the rest of this object (its label has no
+  // background); the next object starts solid again.
   surf.setBrushStyle(BrushStyle::Clear);
   if (w.obj.vertical()) screen.C({1, w.obj.direction == Direction::Up ? -2.0 : 2.0});
   else s.C({2, 1, 0, w.obj.pen});
