@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "app/render_tools.h"
 #include "document/diagram_file.h"
 #include "document/number.h"
 #include "framework/startup.h"
@@ -103,9 +104,13 @@ int main(int argc, char* argv[]) {
   // written: a batch renderer must not change the user's files.
   FrameworkSession framework(app.arguments().mid(1), RunMode::ReadOnly);
 
+  if (const int tool = runRenderTool(app.arguments()); tool != kNotARenderTool) return tool;
+
   Options o;
   const QString argError = parseOptions(app.arguments(), o);
-  if (!argError.isEmpty()) return fail(2, argError + QLatin1Char('\n') + QLatin1StringView(kUsage));
+  if (!argError.isEmpty())
+    return fail(2, argError + QLatin1Char('\n') + QLatin1StringView(kUsage) + QLatin1Char('\n') +
+                       QLatin1StringView(kRenderToolUsage));
 
   LineList list;
   if (!o.input.isEmpty()) {
