@@ -6,31 +6,17 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
+#include "support/program_run.h"
 #include "support/qt_print.h"
 
 namespace {
 
-struct RenderRun {
-  int exitCode;
-  QByteArray out, err;
-};
-
-RenderRun render(const QStringList& args) {
-  QProcess p;
-  p.start(QStringLiteral(RENNOGRAF_RENDER_BIN), args);
-  p.waitForFinished(60000);
-  return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
+using RenderRun = ProgramRun;
 
 QString writeDiagram(const QTemporaryDir& dir, const QByteArray& content) {
-  const QString path = dir.filePath(QStringLiteral("d.tubx"));
-  QFile f(path);
-  f.open(QIODevice::WriteOnly);
-  f.write(content);
-  return path;
+  return writeTestFile(dir, QStringLiteral("d.tubx"), content);
 }
 
 }  // namespace

@@ -1,0 +1,109 @@
+// rennograf-render --check and --list as a user runs them: what they print,
+// what they write, and their exit status.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include "support/program_run.h"
+#include "support/qt_print.h"
+
+namespace {
+
+const QByteArray kHead =
+    "INFORMATION BEGIN;INFORMATION END;\r\nTITLEFIELDS BEGIN;TITLEFIELDS END;\r\n"
+    "PRINTSETTINGS BEGIN;PAPERSIZE:0;PRINTSCALE:32;PRINTSETTINGS END;\r\n";
+
+const QByteArray kClosedPipe =
+    "OBJECT BEGIN;TYPE:ARROW;XPOS:4;YPOS:10;OBJECT END;\r\nOBJECT BEGIN;TYPE:PIPE;LEN:4;OBJECT END;\r\n"
+    "OBJECT BEGIN;TYPE:ARROW;OBJECT END;\r\n";
+
+}  // namespace
+
+TEST(CheckCommand, EveryExampleChecksClean) {
+  const QDir examples(QStringLiteral(RENNOGRAF_SOURCE_DIR "/examples"));
+  // The two symbol sheets show every fitting and valve between two short
+  // pipes whose outer ends are open on purpose; those stay warnings.
+  const QStringList symbolSheets = {QStringLiteral("armatur.tubx"), QStringLiteral("ventilar.tubx")};
+  const QStringList names = examples.entryList({QStringLiteral("*.tubx")});
+  ASSERT_GE(names.size(), 9);
+  for (const QString& name : names) {
+    const ProgramRun r = render({QStringLiteral("--check"), examples.filePath(name)});
+    EXPECT_EQ(r.exitCode, 0) << name.toStdString() << r.out.toStdString();
+    EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+    if (!symbolSheets.contains(name)) {
+      EXPECT_EQ(r.out, QByteArray()) << name.toStdString();
+      continue;
+    }
+    for (const QByteArray& line : r.out.split('\n')) {
+      EXPECT_TRUE(line.isEmpty() || line.contains(": åtvaring: Røyrenden i (")) << line.toStdString();
+    }
+  }
+}
+
+TEST(CheckCommand, FindingsOfSeveralFilesAsTextAndJson) {
+  QTemporaryDir dir;
+  const QString clean = writeTestFile(dir, "rein.tubx", kHead + kClosedPipe);
+  // Line 4 has an unknown type, line 6 a pipe that ends in the open, and on
+  // the document's A4 sheet the valve at x = 250 lies outside.
+  const QString faulty = writeTestFile(dir, "feil.tubx",
+                                       kHead +
+                                           "OBJECT BEGIN;TYPE:KJELE;OBJECT END;\r\n"
+                                           "OBJECT BEGIN;TYPE:ARROW;XPOS:4;YPOS:10;OBJECT END;\r\n"
+                                           "OBJECT BEGIN;TYPE:PIPE;LEN:4;OBJECT END;\r\n"
+                                           "OBJECT BEGIN;TYPE:VALVE;XPOS:250;YPOS:20;OBJECT END;\r\n");
+  // The same valve on an A3 sheet is inside it.
+  const QString a3 = writeTestFile(dir, "a3.tubx",
+                                   "INFORMATION BEGIN;INFORMATION END;\r\nTITLEFIELDS BEGIN;TITLEFIELDS END;\r\n"
+                                   "PRINTSETTINGS BEGIN;PAPERSIZE:1;PRINTSCALE:32;PRINTSETTINGS END;\r\n"
+                                   "OBJECT BEGIN;TYPE:VALVE;XPOS:250;YPOS:20;OBJECT END;\r\n");
+  const QString missing = dir.filePath(QStringLiteral("borte.tubx"));
+
+  const ProgramRun text = render({"--check", clean, faulty, a3, missing});
+  EXPECT_EQ(text.exitCode, 1);
+  const QStringList lines = QString::fromUtf8(text.out).split(u'\n');
+  ASSERT_EQ(lines.size(), 5) << text.out.toStdString();
+  EXPECT_EQ(lines[0], faulty + ":4: feil: Ukjend objekttype «KJELE»");
+  EXPECT_EQ(lines[1], faulty + ":6: åtvaring: Røyrenden i (14, 10) er ikkje kopla til noko");
+  EXPECT_EQ(lines[2], faulty + ":7: feil: Objektet går utanfor arket: A4, utskriftsskala 32");
+  EXPECT_TRUE(lines[3].startsWith(missing + ": feil: Kan ikkje opne fila")) << lines[3].toStdString();
+  EXPECT_EQ(lines[4], QString());
+
+  const ProgramRun json = render({"--check", "--format", "json", faulty});
+  EXPECT_EQ(json.exitCode, 1);
+  const QJsonArray findings = QJsonDocument::fromJson(json.out).object()["findings"].toArray();
+  ASSERT_EQ(findings.size(), 3) << json.out.toStdString();
+  EXPECT_EQ(findings[1].toObject(), QJsonObject({{"file", faulty},
+                                                 {"line", 6},
+                                                 {"severity", "warning"},
+                                                 {"message", "Røyrenden i (14, 10) er ikkje kopla til noko"}}));
+
+  // Warnings alone do not fail the check.
+  const QString warnOnly = writeTestFile(dir, "open.tubx", kHead + "OBJECT BEGIN;TYPE:PIPE;LEN:4;XPOS:10;YPOS:10;OBJECT END;\r\n");
+  const ProgramRun warned = render({"--check", warnOnly});
+  EXPECT_EQ(warned.exitCode, 0);
+  EXPECT_EQ(warned.out.count('\n'), 2);
+}
+
+TEST(CheckCommand, BadArgumentsExitWithTwo) {
+  QTemporaryDir dir;
+  const QString file = writeTestFile(dir, "d.tubx", kHead + kClosedPipe);
+  const QStringList cases[] = {
+      {"--check"},
+      {"--check", file, "--format", "xml"},
+      {"--check", file, "-o", dir.filePath("x.csv")},
+      {"--check", "--list", file},
+      {"--list", file, file},
+      {"--list", file, "--format", "json"},
+      {"--check", file, "--trace"},
+  };
+  for (const QStringList& args : cases) {
+    const ProgramRun r = render(args);
+    EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
+    EXPECT_TRUE(r.err.contains("Bruk:")) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+  }
+}
