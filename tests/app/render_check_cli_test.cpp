@@ -2,12 +2,16 @@
 // what they write, and their exit status.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include "document/catalogue.h"
 #include "support/program_run.h"
 #include "support/qt_print.h"
 
@@ -106,4 +110,89 @@ TEST(CheckCommand, BadArgumentsExitWithTwo) {
     EXPECT_TRUE(r.err.contains("Bruk:")) << r.err.toStdString();
     EXPECT_TRUE(r.out.isEmpty());
   }
+}
+
+namespace {
+
+// Rows of CSV text with ";" between fields, fields in double quotes where
+// they hold ";", quotes or line breaks.
+std::vector<QStringList> parseCsv(const QString& text) {
+  std::vector<QStringList> rows;
+  QStringList row;
+  QString field;
+  bool quoted = false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (quoted) {
+      if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"') field += text[++i];
+      else if (c == u'"') quoted = false;
+      else field += c;
+    } else if (c == u'"') {
+      quoted = true;
+    } else if (c == u';') {
+      row.append(field);
+      field.clear();
+    } else if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+      row.append(field);
+      field.clear();
+      rows.push_back(row);
+      row.clear();
+      ++i;
+    } else {
+      field += c;
+    }
+  }
+  return rows;
+}
+
+}  // namespace
+
+TEST(ListCommand, CsvOfAnExampleHasTheDiagramsCounts) {
+  QTemporaryDir dir;
+  const QString example = QStringLiteral(RENNOGRAF_SOURCE_DIR "/examples/fiskeoppdrett.tubx");
+  const QString csvPath = dir.filePath(QStringLiteral("liste.csv"));
+  const ProgramRun r = render({"--list", example, "-o", csvPath});
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_TRUE(r.out.isEmpty());
+  QFile file(csvPath);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+  const std::vector<QStringList> rows = parseCsv(QString::fromUtf8(bytes.mid(3)));
+  for (const QStringList& row : rows) EXPECT_EQ(row.size(), 12) << row.join(u';').toStdString();
+
+  // The diagram's own count of object lines per type, read from the file.
+  QFile diagram(example);
+  ASSERT_TRUE(diagram.open(QIODevice::ReadOnly));
+  std::map<QString, int> inFile;
+  for (const QByteArray& line : diagram.readAll().split('\n'))
+    if (line.startsWith("OBJECT BEGIN;TYPE:")) ++inFile[QString::fromLatin1(line.mid(18).split(';').first())];
+
+  // The tables: components under the first header, counts under "Type;Namn;Kode;Tal".
+  std::size_t r0 = 1;
+  int components = 0;
+  for (; r0 < rows.size() && !rows[r0].first().isEmpty(); ++r0) ++components;
+  ASSERT_LT(r0 + 1, rows.size());
+  ASSERT_EQ(rows[r0 + 1].mid(0, 4), QStringList({"Type", "Namn", "Kode", "Tal"}));
+  int counted = 0;
+  std::map<QString, int> listed;
+  for (std::size_t i = r0 + 2; i < rows.size() && !rows[i].first().isEmpty(); ++i) {
+    listed[rows[i][0]] = rows[i][3].toInt();
+    counted += rows[i][3].toInt();
+  }
+  EXPECT_EQ(counted, components);
+  for (const auto& [type, count] : inFile) {
+    if (componentCodeOf(typeNumberOf(type)) == QStringLiteral(".")) {
+      EXPECT_EQ(listed.count(type), 0u) << type.toStdString();
+    } else {
+      EXPECT_EQ(listed[type], count) << type.toStdString();
+    }
+  }
+  EXPECT_EQ(listed["PIPE"], 19);
+
+  // Without -o the same tables go to standard output as text columns.
+  const ProgramRun table = render({"--list", example});
+  EXPECT_EQ(table.exitCode, 0);
+  EXPECT_TRUE(table.out.startsWith("Linje  Type"));
+  EXPECT_EQ(table.out.count('\n'), int(rows.size()));
 }
