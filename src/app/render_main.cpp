@@ -1,14 +1,12 @@
 // rennograf-render: draws a diagram file without a window, to a PNG, SVG or
 // PDF picture, or as a JSON trace of one drawing pass.
 #include <QCommandLineParser>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
 #include <cstdio>
-#include <unistd.h>
 
+#include "app/headless_environment.h"
 #include "app/render_tools.h"
 #include "document/diagram_file.h"
 #include "document/number.h"
@@ -81,19 +79,6 @@ QString parseOptions(const QStringList& args, Options& o) {
 const char* kUsage =
     "Bruk: rennograf-render FIL.tubx [-o UT.png|.svg|.pdf] [--trace] [--zoom G] [--text-mode M]\n"
     "                        [--selected LINJE] [--show-pos] [--show-xy] [--palette]";
-
-
-// Qt wants a private runtime folder even without a display; give it one so
-// that nothing but our own messages reaches standard error.
-void prepareHeadlessEnvironment() {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-    const QString dir = QDir::tempPath() + QStringLiteral("/rennograf-runtime-") + QString::number(getuid());
-    QDir().mkpath(dir);
-    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
-  }
-}
 
 }  // namespace
 
