@@ -105,7 +105,9 @@ std::vector<ObjectChange> diffRevisions(const Revision& before, const Revision& 
   pairBy(a, b, [](const Side& s, int i) { return componentTag(s.fields[std::size_t(i)]); });
   pairBy(a, b, startKey);
   pairBy(a, b, [](const Side& s, int i) { return s.revision.lines[s.lines[std::size_t(i)]]; });
-  pairBy(a, b, typeKey);
+  // Two components whose tags differ are told apart by them unless they
+  // stand at the same place.
+  pairBy(a, b, [](const Side& s, int i) { return typeKey(s, i) + u'\x1f' + componentTag(s.fields[std::size_t(i)]); });
 
   // Each change with its place in drawing order: twice the new line, and a
   // removed object just after the new line of the object before it.

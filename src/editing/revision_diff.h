@@ -1,8 +1,9 @@
 // What changed between two revisions of a diagram, object by object. The
 // objects of the two are paired up: first by tag where both have one, then
 // by type and start point (the start points come from a drawing pass of
-// each revision), then in line order, the same line text first and then
-// the same type. An object left without a partner was added or removed; a
+// each revision), then in line order: the same line text first, then the
+// same type and tag (so two components with different tags in different
+// places stay apart). An object left without a partner was added or removed; a
 // pair whose keys differ was changed.
 #pragma once
 

@@ -9,15 +9,26 @@ bool MarkedLineSurface::prepare() {
   const int line = walker_.lineIndex();
   const LineMark mark = line >= 0 && line < int(marks_.size()) ? marks_[std::size_t(line)] : LineMark::Plain;
   if (mark == LineMark::Hidden) return false;
+  // Whatever is drawn in the paper colour (the gap under a pipe laid over
+  // others, the inside of symbols) keeps it; everything else takes the
+  // mark's colour. A ghost's dark fills become a pale one, which would
+  // otherwise stand out more than the outline round them.
+  const TColor paper = walker_.ctx.paperColor;
+  const auto marked = [paper](TColor asked, TColor colour) { return asked == paper ? paper : colour; };
   TColor pen = pen_, brush = brush_, font = font_;
   switch (mark) {
-    case LineMark::Added: pen = font = kAddedColor; break;
-    case LineMark::Changed: pen = font = kChangedColor; break;
+    case LineMark::Added:
+      pen = marked(pen_, kAddedColor);
+      font = marked(font_, kAddedColor);
+      break;
+    case LineMark::Changed:
+      pen = marked(pen_, kChangedColor);
+      font = marked(font_, kChangedColor);
+      break;
     case LineMark::Removed:
-      pen = font = kRemovedColor;
-      // A ghost keeps only the paper colour of its fills; a dark fill would
-      // stand out more than the outline round it.
-      if (brush != walker_.ctx.paperColor) brush = kRemovedFillColor;
+      pen = marked(pen_, kRemovedColor);
+      font = marked(font_, kRemovedColor);
+      brush = marked(brush_, kRemovedFillColor);
       break;
     case LineMark::Plain:
     case LineMark::Hidden: break;

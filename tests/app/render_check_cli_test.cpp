@@ -5,6 +5,7 @@
 #include <map>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -32,8 +33,10 @@ TEST(CheckCommand, EveryExampleChecksClean) {
   // The two symbol sheets show every fitting and valve between two short
   // pipes whose outer ends are open on purpose; those stay warnings.
   const QStringList symbolSheets = {QStringLiteral("armatur.tubx"), QStringLiteral("ventilar.tubx")};
-  const QStringList names = examples.entryList({QStringLiteral("*.tubx")});
-  ASSERT_GE(names.size(), 9);
+  QStringList names;
+  QDirIterator it(examples.path(), {QStringLiteral("*.tubx")}, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) names << examples.relativeFilePath(it.next());
+  ASSERT_GE(names.size(), 10);
   for (const QString& name : names) {
     const ProgramRun r = render({QStringLiteral("--check"), examples.filePath(name)});
     EXPECT_EQ(r.exitCode, 0) << name.toStdString() << r.out.toStdString();
