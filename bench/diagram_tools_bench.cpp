@@ -63,7 +63,7 @@ void BM_RevisionDiff(benchmark::State& state) {
     const auto changes = diffRevisions(before, after);
     RevisionDrawing drawing{before.lines, after.lines,
                             std::vector<LineMark>(std::size_t(before.lines.size()), LineMark::Hidden),
-                            std::vector<LineMark>(std::size_t(after.lines.size()), LineMark::Plain)};
+                            std::vector<LineMark>(std::size_t(after.lines.size()), LineMark::Unchanged)};
     for (const ObjectChange& c : changes)
       if (c.kind == ChangeKind::Removed) drawing.oldMarks[std::size_t(c.oldLine)] = LineMark::Removed;
     benchmark::DoNotOptimize(revisionLayout(walker, drawing));

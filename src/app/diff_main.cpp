@@ -66,7 +66,7 @@ bool readRevision(const QString& file, Revision& revision, QString& error) {
 // or changed.
 RevisionDrawing drawingOf(const Revision& before, const Revision& after, const std::vector<ObjectChange>& changes) {
   RevisionDrawing d{before.lines, after.lines, std::vector<LineMark>(std::size_t(before.lines.size()), LineMark::Hidden),
-                    std::vector<LineMark>(std::size_t(after.lines.size()), LineMark::Plain)};
+                    std::vector<LineMark>(std::size_t(after.lines.size()), LineMark::Unchanged)};
   for (const ObjectChange& c : changes) {
     if (c.kind == ChangeKind::Removed) d.oldMarks[std::size_t(c.oldLine)] = LineMark::Removed;
     else d.newMarks[std::size_t(c.newLine)] = c.kind == ChangeKind::Added ? LineMark::Added : LineMark::Changed;

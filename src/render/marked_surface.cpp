@@ -17,6 +17,10 @@ bool MarkedLineSurface::prepare() {
   const auto marked = [paper](TColor asked, TColor colour) { return asked == paper ? paper : colour; };
   TColor pen = pen_, brush = brush_, font = font_;
   switch (mark) {
+    case LineMark::Unchanged:
+      pen = marked(pen_, kUnchangedColor);
+      font = marked(font_, kUnchangedColor);
+      break;
     case LineMark::Added:
       pen = marked(pen_, kAddedColor);
       font = marked(font_, kAddedColor);

@@ -1,7 +1,8 @@
 // A surface in front of another that draws some lines of the document in a
 // colour of their own: the picture of what a revision changed shows added
-// objects green, changed ones orange and removed ones as light red ghosts,
-// and leaves out the lines it does not show. Which line is being drawn is
+// objects green, changed ones orange, removed ones as light red ghosts and
+// the rest in a neutral grey (so that a pipe drawn green in the diagram is
+// not taken for an added one), and leaves out the lines it does not show. Which line is being drawn is
 // asked of the walker at every call, so painters stay as they are.
 #pragma once
 
@@ -11,8 +12,9 @@
 
 class Walker;
 
-enum class LineMark { Plain, Hidden, Added, Changed, Removed };
+enum class LineMark { Plain, Hidden, Unchanged, Added, Changed, Removed };
 
+constexpr TColor kUnchangedColor = rgbColor(96, 96, 96);
 constexpr TColor kAddedColor = rgbColor(0, 150, 0);
 constexpr TColor kChangedColor = rgbColor(255, 140, 0);
 constexpr TColor kRemovedColor = rgbColor(255, 140, 140);

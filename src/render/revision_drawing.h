@@ -1,7 +1,7 @@
 // The picture of what a revision changed: the removed objects of the old
 // revision as light red ghosts where they stood, the new revision over them
-// with added objects green and changed ones orange, and a legend of the
-// three colours above the drawing's top-left corner.
+// with added objects green, changed ones orange and the others grey, and a
+// legend of the three colours above the drawing's top-left corner.
 #pragma once
 
 #include <QPoint>
@@ -18,7 +18,7 @@ class Surface;
 struct RevisionDrawing {
   QStringList oldLines, newLines;
   std::vector<LineMark> oldMarks;  // Removed for the ghosts; every other line is left out
-  std::vector<LineMark> newMarks;  // Added, Changed or Plain
+  std::vector<LineMark> newMarks;  // Added, Changed or Unchanged
 };
 
 // Where the drawing lies and where its legend goes, measured by drawing it

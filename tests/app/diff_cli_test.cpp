@@ -71,17 +71,17 @@ TEST(DiffCommand, ThreeChangesInTheSummaryAndInColour) {
     else if (kind == "text") textColour[op["text"].toString()] = font;
     else if (kind == "line") lineColours[arrayText(op["from"]) + "-" + arrayText(op["to"])] << pen;
   }
-  const QString green = "#009600", orange = "#FF8C00", lightRed = "#FF8C8C", black = "#000000";
+  const QString green = "#009600", orange = "#FF8C00", lightRed = "#FF8C8C", grey = "#606060", black = "#000000";
   EXPECT_EQ(textColour["JP02"], orange);
   EXPECT_EQ(textColour["SM01"], green);
   EXPECT_EQ(textColour["KR03"], lightRed);
-  EXPECT_EQ(textColour["KR01"], black);
+  EXPECT_EQ(textColour["KR01"], grey);
   EXPECT_EQ(textColour.count("JP01"), 0u);  // the old tag is not drawn
   // The removed pipe as a ghost at its old place (x 10 to 16, y 20 at 8
   // pixels per grid unit), under the arrow that now starts there; the
-  // unchanged first pipe in black.
-  EXPECT_EQ(lineColours["[80,160]-[128,160]"], QStringList({lightRed, black}));
-  EXPECT_EQ(lineColours["[80,80]-[112,80]"], QStringList({black}));
+  // unchanged first pipe in grey.
+  EXPECT_EQ(lineColours["[80,160]-[128,160]"], QStringList({lightRed, grey}));
+  EXPECT_EQ(lineColours["[80,80]-[112,80]"], QStringList({grey}));
   for (const char* legend : {"lagt til", "endra", "fjerna"}) EXPECT_EQ(textColour[legend], black) << legend;
 }
 
