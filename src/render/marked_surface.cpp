@@ -5,6 +5,22 @@
 MarkedLineSurface::MarkedLineSurface(Surface& target, const Walker& walker, std::vector<LineMark> marks)
     : target_(target), walker_(walker), marks_(std::move(marks)) {}
 
+namespace {
+
+TColor colourOf(LineMark mark) {
+  switch (mark) {
+    case LineMark::Unchanged: return kUnchangedColor;
+    case LineMark::Added: return kAddedColor;
+    case LineMark::Changed: return kChangedColor;
+    case LineMark::Removed: return kRemovedColor;
+    case LineMark::Plain:
+    case LineMark::Hidden: break;
+  }
+  return kBlack;
+}
+
+}  // namespace
+
 bool MarkedLineSurface::prepare() {
   const int line = walker_.lineIndex();
   const LineMark mark = line >= 0 && line < int(marks_.size()) ? marks_[std::size_t(line)] : LineMark::Plain;
@@ -16,27 +32,11 @@ bool MarkedLineSurface::prepare() {
   const TColor paper = walker_.ctx.paperColor;
   const auto marked = [paper](TColor asked, TColor colour) { return asked == paper ? paper : colour; };
   TColor pen = pen_, brush = brush_, font = font_;
-  switch (mark) {
-    case LineMark::Unchanged:
-      pen = marked(pen_, kUnchangedColor);
-      font = marked(font_, kUnchangedColor);
-      break;
-    case LineMark::Added:
-      pen = marked(pen_, kAddedColor);
-      font = marked(font_, kAddedColor);
-      break;
-    case LineMark::Changed:
-      pen = marked(pen_, kChangedColor);
-      font = marked(font_, kChangedColor);
-      break;
-    case LineMark::Removed:
-      pen = marked(pen_, kRemovedColor);
-      font = marked(font_, kRemovedColor);
-      brush = marked(brush_, kRemovedFillColor);
-      break;
-    case LineMark::Plain:
-    case LineMark::Hidden: break;
+  if (mark != LineMark::Plain) {
+    pen = marked(pen_, colourOf(mark));
+    font = marked(font_, colourOf(mark));
   }
+  if (mark == LineMark::Removed) brush = marked(brush_, kRemovedFillColor);
   if (!sent_ || pen != sentPen_) target_.setPenColor(pen);
   if (!sent_ || brush != sentBrush_) target_.setBrushColor(brush);
   if (!sent_ || font != sentFont_) target_.setFontColor(font);
