@@ -6,6 +6,8 @@ PACKAGES = cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgtest-dev libbenchm
            desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl man-db
 PREFIX ?= /usr/local
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+# localedef makes the Norwegian locale the print stamp's test runs under.
+PACKAGES += locales
 # ccache, when the machine has it, keeps rebuilds of unchanged files cheap.
 LAUNCHER := $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 QT_ENV = QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$${XDG_RUNTIME_DIR:-/tmp/rennograf-runtime-$$(id -u)}

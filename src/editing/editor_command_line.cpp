@@ -21,6 +21,13 @@ EditorCommandLine parseEditorCommandLine(const QStringList& arguments) {
     } else if (a == QLatin1StringView("--screenshot-after")) {
       if (!hasNext) return missing(a), c;
       c.actionsBefore.append(arguments[++i]);
+    } else if (a == QLatin1StringView("--screenshot-select")) {
+      bool number = false;
+      if (hasNext) c.selectLine = arguments[++i].toInt(&number);
+      if (!number) return missing(a), c;
+    } else if (a == QLatin1StringView("--screenshot-click")) {
+      if (!hasNext) return missing(a), c;
+      c.clicksBefore.append(arguments[++i]);
     } else {
       c.files.append(a);
     }

@@ -11,6 +11,8 @@ struct EditorCommandLine {
   QString screenshot;         // --screenshot OUT.png: grab the window and exit
   QString screenshotWindow;   // --screenshot-window NAME OUT.png: grab that window instead
   QStringList actionsBefore;  // --screenshot-after CAPTION (repeatable): menu items run first
+  int selectLine = -1;        // --screenshot-select LINE: that line selected before the menu items
+  QStringList clicksBefore;   // --screenshot-click NAME (repeatable): buttons pressed after the menu items
   QString error;              // a Norwegian message for a bad command line
 };
 

@@ -130,6 +130,7 @@ bool ObjectListModel::apply(const LineChange& change, bool markModified) {
   selected_ = selection;
   emit selectionChanged(selected_);
   if (markModified) setModified(true);
+  emit changeApplied(change);
   emit linesChanged();
   return true;
 }

@@ -65,6 +65,9 @@ class ObjectListModel : public QAbstractListModel {
  signals:
   // After every change of the lines (apply and reset): one per command.
   void linesChanged();
+  // The change apply() just made, before linesChanged (state kept beside the
+  // lines by index, such as the undo record, follows it).
+  void changeApplied(const LineChange& change);
   void selectionChanged(int line);
   void modifiedChanged(bool modified);
   void fileNameChanged(const QString& name);

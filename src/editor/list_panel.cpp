@@ -16,7 +16,6 @@ namespace {
 QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
   auto* b = new QPushButton(caption, parent);
   b->setObjectName(QLatin1StringView(name));
-  b->setEnabled(false);
   return b;
 }
 
@@ -25,7 +24,6 @@ QToolButton* arrow(Qt::ArrowType type, const char* name, const QString& hint, QW
   b->setArrowType(type);
   b->setObjectName(QLatin1StringView(name));
   b->setToolTip(hint);
-  b->setEnabled(false);
   return b;
 }
 
@@ -40,6 +38,13 @@ ListPanel::ListPanel(ObjectListModel& model, QWidget* parent) : QWidget(parent) 
   Button5 = button(QStringLiteral("Merk Ingen"), "Button5", this);
   FilterButton = button(QStringLiteral("Filter"), "FilterButton", this);
   InversFilterButton = button(QStringLiteral("Invers Filter"), "InversFilterButton", this);
+  // Filtering needs a search text; "Merk Alt" is how the list is shown whole.
+  const auto followSearchText = [this](const QString& text) {
+    FilterButton->setEnabled(!text.isEmpty());
+    InversFilterButton->setEnabled(!text.isEmpty());
+  };
+  connect(FindPipeEdit, &QLineEdit::textChanged, this, followSearchText);
+  followSearchText(FindPipeEdit->text());
   MoveBackButton = arrow(Qt::UpArrow, "Image14", QStringLiteral("Flytt objektet bakover i rekkefylgja"), this);
   MoveForwardButton = arrow(Qt::DownArrow, "Image15", QStringLiteral("Flytt objektet framover i rekkefylgja"), this);
 

@@ -1,5 +1,7 @@
 // `Panel3`: the search line with its buttons and the two tabs, "Navigator"
 // with the document tree `tw` and "Liste" with the check list `ObjectMemo`.
+// The buttons' commands are connected by the list commands; the panel only
+// enables "Filter" and "Invers Filter" while there is a search text.
 #pragma once
 
 #include <QWidget>

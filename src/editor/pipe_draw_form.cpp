@@ -21,15 +21,22 @@
 #include "editing/editor_layout_settings.h"
 #include "editing/import_hooks.h"
 #include "editor/button_panel.h"
+#include "editor/object_editor.h"
+#include "editor/object_toolbar.h"
 #include "editor/canvas.h"
 #include "editor/category_panel.h"
 #include "editor/editor_menus.h"
+#include "editor/list_commands.h"
 #include "editor/list_panel.h"
+#include "editor/list_tool_buttons.h"
+#include "editor/numbering_commands.h"
+#include "editor/object_popup_menu.h"
 #include "editor/property_group.h"
 #include "editor/tfm_form.h"
 #include "editor/title_print_windows.h"
 #include "editor/tool_panel.h"
 #include "framework/message_seam.h"
+#include "render/page_outline.h"
 #include "render/walker.h"
 #include "suite_ui/editor_form.h"
 #include "suite_ui/select_window_form.h"
@@ -49,13 +56,21 @@ TPipeDrawForm::TPipeDrawForm(Walker& canvasWalker, const QStringList& fileArgume
     : QMainWindow(parent), walker_(canvasWalker), fileArguments_(fileArguments), files_(model_, heldHead_) {
   setObjectName(QStringLiteral("TPipeDrawForm"));
   files_.import = diagramImportHooks();
+  // The canvas shows which part of the drawing falls on the printed sheet.
+  installPageOutline(walker_);
   menus_ = new EditorMenus(menuBar(), this);
   createPanels();
   createLayout();
   connectMenus();
   connectPanels();
+  listCommands_ = new ListCommands(*this);
+  objectPopupMenu_ = new ObjectPopupMenu(*listCommands_, *this);
+  listToolButtons_ = new ListToolButtons(*listCommands_, *this);
+  numberingCommands_ = new NumberingCommands(*listCommands_, *this);
   SetCaption();
   titlePrint_ = new TitlePrintWindows(*this);
+  objectEditor_ = new ObjectEditor(*this);
+  objectToolbar_ = new ObjectToolbar(*this);
 }
 
 TPipeDrawForm::~TPipeDrawForm() = default;

@@ -18,11 +18,17 @@ class QSplitter;
 class ButtonPanel;
 class DiagramCanvas;
 class EditorMenus;
+class ListCommands;
 class ListPanel;
+class ListToolButtons;
+class NumberingCommands;
+class ObjectPopupMenu;
 class PropertyGroup;
 class TitlePrintWindows;
 class ToolPanel;
 class Walker;
+class ObjectEditor;
+class ObjectToolbar;
 
 class TPipeDrawForm : public QMainWindow {
   Q_OBJECT
@@ -40,8 +46,12 @@ class TPipeDrawForm : public QMainWindow {
   DiagramCanvas& canvas() { return *canvas_; }
   ButtonPanel& buttonPanel() { return *AllButtonPanel; }
   ListPanel& listPanel() { return *Panel3; }
+  ListCommands& listCommands() { return *listCommands_; }
+  ObjectPopupMenu& objectPopupMenu() { return *objectPopupMenu_; }
   PropertyGroup& propertyGroup() { return *CategoryPanelGroup1; }
   ToolPanel& toolPanel() { return *ToolPanel_; }
+  ObjectEditor& objectEditor() { return *objectEditor_; }
+  ObjectToolbar& objectToolbar() { return *objectToolbar_; }
   QLabel& hintPanel() { return *HintPanel; }
   QWidget& rightPanel() { return *Panel2; }
   // The title-fields and print windows, owners of the head lines 1 and 2.
@@ -95,10 +105,16 @@ class TPipeDrawForm : public QMainWindow {
   EditorMenus* menus_ = nullptr;
   ButtonPanel* AllButtonPanel = nullptr;
   QLabel* HintPanel = nullptr;
+  ObjectEditor* objectEditor_ = nullptr;
+  ObjectToolbar* objectToolbar_ = nullptr;
   ToolPanel* ToolPanel_ = nullptr;
   DiagramCanvas* canvas_ = nullptr;
   QWidget* Panel2 = nullptr;
   ListPanel* Panel3 = nullptr;
+  ListCommands* listCommands_ = nullptr;
+  ObjectPopupMenu* objectPopupMenu_ = nullptr;
+  ListToolButtons* listToolButtons_ = nullptr;
+  NumberingCommands* numberingCommands_ = nullptr;
   PropertyGroup* CategoryPanelGroup1 = nullptr;
   QSplitter* splitter_ = nullptr;
   TitlePrintWindows* titlePrint_ = nullptr;

@@ -1,7 +1,9 @@
 #include "editor/screenshot.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QPainter>
 #include <QPixmap>
 #include <QTextStream>
 
@@ -21,14 +23,35 @@ QWidget* windowNamed(const QString& name) {
   return nullptr;
 }
 
+// The window with the pop-ups open over it (they are windows of their own,
+// which a grab of the window leaves out).
+QPixmap withPopups(QWidget& window) {
+  QPixmap picture = window.grab();
+  QPainter painter(&picture);
+  const QPoint origin = window.mapToGlobal(QPoint(0, 0));
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowType() == Qt::Popup) painter.drawPixmap(w->mapToGlobal(QPoint(0, 0)) - origin, w->grab());
+  return picture;
+}
+
 }  // namespace
 
 bool takeScreenshot(TPipeDrawForm& form, const EditorCommandLine& commandLine) {
   QApplication::processEvents();
+  if (commandLine.selectLine >= 0) {
+    form.model().setSelectedLine(commandLine.selectLine);
+    QApplication::processEvents();
+  }
   for (const QString& caption : commandLine.actionsBefore) {
     QAction* action = form.menus().actionByCaption(caption);
     if (!action) return fail(QStringLiteral("Finn ikkje menyvalet %1").arg(caption));
     action->trigger();
+    QApplication::processEvents();
+  }
+  for (const QString& name : commandLine.clicksBefore) {
+    auto* button = form.findChild<QAbstractButton*>(name);
+    if (!button) return fail(QStringLiteral("Finn ikkje knappen %1").arg(name));
+    button->click();
     QApplication::processEvents();
   }
   QWidget* target = &form;
@@ -41,7 +64,7 @@ bool takeScreenshot(TPipeDrawForm& form, const EditorCommandLine& commandLine) {
   }
   form.ReDraw();
   QApplication::processEvents();
-  if (!target->grab().save(commandLine.screenshot, "PNG"))
+  if (!withPopups(*target).save(commandLine.screenshot, "PNG"))
     return fail(QStringLiteral("Kan ikkje skrive fila %1").arg(commandLine.screenshot));
   return true;
 }

@@ -1,6 +1,5 @@
 #include "output/picture_file.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
@@ -9,10 +8,9 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
-namespace {
+#include "output/output_file.h"
 
-// Pictures larger than this are refused rather than exhausting memory.
-constexpr qint64 kMaxPixels = 400'000'000;
+namespace {
 
 void paint(QPainter& painter, QSize size, const std::function<void(QPainter&)>& draw) {
   painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
@@ -23,21 +21,10 @@ void paint(QPainter& painter, QSize size, const std::function<void(QPainter&)>& 
 
 bool writePictureFile(const QString& path, QSize size, const std::function<void(QPainter&)>& draw, QString& error) {
   const QString suffix = QFileInfo(path).suffix().toLower();
-  if (qint64(size.width()) * size.height() > kMaxPixels) {
-    error = QStringLiteral("Teikninga er for stor til å lagast som bilete (%1 x %2 punkt)")
-                .arg(size.width())
-                .arg(size.height());
-    return false;
-  }
+  error = pictureSizeError(size);
+  if (!error.isEmpty()) return false;
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    const QFileInfo info(path);
-    const QString why = info.isDir()                      ? QStringLiteral("det er ei mappe")
-                        : !info.absoluteDir().exists()    ? QStringLiteral("mappa finst ikkje")
-                                                          : QStringLiteral("manglar skrivetilgang");
-    error = QStringLiteral("Kan ikkje skrive fila %1: %2").arg(path, why);
-    return false;
-  }
+  if (!openOutputFile(file, error)) return false;
   if (suffix == QLatin1StringView("svg")) {
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
@@ -59,15 +46,7 @@ bool writePictureFile(const QString& path, QSize size, const std::function<void(
       QPainter painter(&image);
       paint(painter, size, draw);
     }
-    if (!image.save(&file, "PNG")) {
-      error = QStringLiteral("Kan ikkje skrive biletet %1").arg(path);
-      file.cancelWriting();
-      return false;
-    }
+    if (!saveImageAsPng(image, file, error)) return false;
   }
-  if (!file.commit()) {
-    error = QStringLiteral("Kan ikkje skrive fila %1: %2").arg(path, file.errorString());
-    return false;
-  }
-  return true;
+  return commitOutputFile(file, error);
 }

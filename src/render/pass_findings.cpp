@@ -1,26 +1,25 @@
 #include "render/pass_findings.h"
 
 #include <QHash>
-#include <array>
 #include <algorithm>
 
 #include "document/catalogue.h"
 #include "document/number.h"
 #include "document/object_fields.h"
+#include "render/page_outline.h"
 #include "render/pass_scope.h"
 #include "render/recording_surface.h"
 #include "render/walker.h"
 
 namespace {
 
-struct Paper {
-  const char* name;
-  int width, height;  // grid units at print scale 32
-};
-constexpr std::array<Paper, 5> kPapers = {{{"A4", 219, 155}, {"A3", 310, 219}, {"A2", 438, 310},
-                                           {"A1", 620, 438}, {"A0", 877, 620}}};
+// The paper table gives sheets at this print scale.
+constexpr int kPaperTableScale = 32;
 
-const Paper& paperOf(int index) { return kPapers[std::size_t(index >= 0 && index < 5 ? index : 0)]; }
+// A sheet of paper index 0..4; any other index is taken as A4, the paper of
+// a document that names none.
+int sheetIndex(int paperIndex) { return paperGridSize(paperIndex) ? paperIndex : 0; }
+QString paperName(int paperIndex) { return QStringLiteral("A%1").arg(4 - sheetIndex(paperIndex)); }
 
 // Symbols that close a pipe run or show where it goes on.
 bool isEndSymbol(int type) {
@@ -103,7 +102,7 @@ void outsideSheet(const Walker& walker, const PrintSettingsLine& print, std::vec
     outside[std::size_t(b.line)] = true;
   }
   const QString where = QStringLiteral("Objektet går utanfor arket: %1, utskriftsskala %2")
-                            .arg(QLatin1StringView(paperOf(print.paperSize).name))
+                            .arg(paperName(print.paperSize))
                             .arg(print.printScale);
   for (int line = 0; line < int(outside.size()); ++line)
     if (outside[std::size_t(line)]) out.push_back(error(line, where));
@@ -190,9 +189,10 @@ void openPipeEnds(const Walker& walker, const PassLines& pass, std::vector<Findi
 }  // namespace
 
 QSize sheetPixels(int paperIndex, int printScale, int gridUnit) {
-  const Paper& paper = paperOf(paperIndex);
+  const PaperGridSize paper = *paperGridSize(sheetIndex(paperIndex));
   const qint64 scale = std::max(1, printScale);
-  return {int(qint64(paper.width) * gridUnit * 32 / scale), int(qint64(paper.height) * gridUnit * 32 / scale)};
+  return {int(qint64(paper.width) * gridUnit * kPaperTableScale / scale),
+          int(qint64(paper.height) * gridUnit * kPaperTableScale / scale)};
 }
 
 std::vector<Finding> passFindings(Walker& walker, const QStringList& lines, const PrintSettingsLine& print) {

@@ -23,6 +23,6 @@ constexpr int kCheckGridUnit = 8;
 std::vector<Finding> passFindings(Walker& walker, const QStringList& lines, const PrintSettingsLine& print);
 
 // The landscape sheet of paper index 0..4 (A4..A0; any other index A4) in
-// pixels at grid unit g: its size in grid units at print scale 32, scaled
-// by 32 / print scale.
+// pixels at grid unit g: its size in the paper table, scaled by 32 / print
+// scale.
 QSize sheetPixels(int paperIndex, int printScale, int gridUnit);

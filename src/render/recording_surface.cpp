@@ -2,8 +2,8 @@
 
 #include "render/text_metrics.h"
 
-RecordingSurface::RecordingSurface(int pageWidth, int pageHeight, bool printer)
-    : pageWidth_(pageWidth), pageHeight_(pageHeight), printer_(printer) {}
+RecordingSurface::RecordingSurface(int pageWidth, int pageHeight, bool printer, int resolution)
+    : pageWidth_(pageWidth), pageHeight_(pageHeight), printer_(printer), resolution_(resolution) {}
 
 void RecordingSurface::recordPen() {
   RecordedOp op(RecordedOp::Kind::Pen);
@@ -112,8 +112,8 @@ const QFont& RecordingSurface::font() const {
   return font_;
 }
 
-int RecordingSurface::textWidth(const QString& text) const { return diagramTextWidth(font(), text); }
-int RecordingSurface::textHeight(const QString& text) const { return diagramTextHeight(font(), text); }
+int RecordingSurface::textWidth(const QString& text) const { return diagramTextWidth(font(), text, resolution_); }
+int RecordingSurface::textHeight(const QString& text) const { return diagramTextHeight(font(), text, resolution_); }
 
 void RecordingSurface::stretchDraw(int x1, int y1, int x2, int y2, const QString& pictureFile) {
   recordShape(RecordedOp::Kind::Picture, x1, y1, x2, y2);

@@ -24,7 +24,8 @@ struct RecordedOp {
 
 class RecordingSurface : public Surface {
  public:
-  RecordingSurface(int pageWidth = 0, int pageHeight = 0, bool printer = false);
+  // Text is measured as on a device of the resolution (dots per inch).
+  RecordingSurface(int pageWidth = 0, int pageHeight = 0, bool printer = false, int resolution = 96);
 
   const std::vector<RecordedOp>& ops() const { return ops_; }
   void clear() { ops_.clear(); }
@@ -62,6 +63,7 @@ class RecordingSurface : public Surface {
   bool isPrinter() const override { return printer_; }
   int pageWidth() const override { return pageWidth_; }
   int pageHeight() const override { return pageHeight_; }
+  int resolution() const { return resolution_; }
 
  private:
   void recordPen();
@@ -82,6 +84,7 @@ class RecordingSurface : public Surface {
   QPoint position_;
   int pageWidth_, pageHeight_;
   bool printer_;
+  int resolution_;
   mutable QFont font_;
   mutable bool fontValid_ = false;
 };

@@ -7,7 +7,7 @@
 
 QFont diagramFont(int points, bool bold);
 
-// Width and height in pixels at 96 dots per inch, the resolution of pictures
-// and of the canvas.
-int diagramTextWidth(const QFont& font, const QString& text);
-int diagramTextHeight(const QFont& font, const QString& text);
+// Width and height in pixels at the given dots per inch: 96 is the
+// resolution of pictures and of the canvas, printed pages have more.
+int diagramTextWidth(const QFont& font, const QString& text, int dpi = 96);
+int diagramTextHeight(const QFont& font, const QString& text, int dpi = 96);

@@ -57,6 +57,8 @@ QJsonObject opJson(const RecordedOp& op) {
 QByteArray traceJson(const Walker& walker, const RecordingSurface& surface, bool withSelected) {
   QJsonObject root;
   root["grid"] = walker.ctx.gridUnit;
+  // A printed page says how large it is; screen traces keep their old form.
+  if (surface.isPrinter()) root["page"] = QJsonArray{surface.pageWidth(), surface.pageHeight()};
   root["error"] = walker.passError().isEmpty() ? QJsonValue() : QJsonValue(walker.passError());
   root["errorLine"] = walker.passErrorLine() < 0 ? QJsonValue() : QJsonValue(walker.passErrorLine());
   root["messages"] = QJsonArray::fromStringList(walker.passMessages());

@@ -1,5 +1,6 @@
 // The JSON form of one drawing pass: error, messages, point table, hit
-// boxes, selected object and every recorded surface call.
+// boxes, selected object and every recorded surface call; on a printer page
+// also the page's size in pixels.
 #pragma once
 
 #include <QByteArray>

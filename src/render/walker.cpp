@@ -97,18 +97,23 @@ void Walker::recordHitBox(QPoint a, QPoint b) {
 }
 
 int Walker::baseFontSize() const {
-  if (ctx.printing) return ctx.gridUnit / 6 + ctx.print.fontScale - 12;
+  if (ctx.printing) return std::max(1, ctx.gridUnit / 6 + ctx.print.fontScale - 12);
   return ctx.gridUnit;
 }
 
 int Walker::fontPercent(int percent) const {
-  return divideRoundHalfEven(std::int64_t(baseFontSize()) * percent, 100);
+  const int size = divideRoundHalfEven(std::int64_t(baseFontSize()) * percent, 100);
+  return ctx.printing ? std::max(1, size) : size;
 }
 
 // The print origin is taken at the pass's own grid unit, so a symbol drawn
 // with a SCALE step moves with its start point.
-int Walker::originShiftX() const { return ctx.printing ? ctx.print.originX * passGridUnit_ : 0; }
-int Walker::originShiftY() const { return ctx.printing ? ctx.print.originY * passGridUnit_ : 0; }
+int Walker::originShiftX() const {
+  return ctx.printing ? clampCoordinate(std::int64_t(ctx.print.originX) * passGridUnit_) : 0;
+}
+int Walker::originShiftY() const {
+  return ctx.printing ? clampCoordinate(std::int64_t(ctx.print.originY) * passGridUnit_) : 0;
+}
 
 void Walker::moveTo(int x, int y) { surface().moveTo(x - originShiftX(), y - originShiftY()); }
 void Walker::lineTo(int x, int y) { surface().lineTo(x - originShiftX(), y - originShiftY()); }

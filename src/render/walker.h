@@ -87,6 +87,13 @@ struct PassHooks {
   std::function<void(class Walker&)> pageFrame;
 };
 
+// What the hooks keep on a walker from one pass to the next. A ScopedPass
+// restores the context and the hooks but leaves this alone, so a lent pass
+// may update it.
+struct PassHookState {
+  int outlinePaper = 0;  // the paper index the page outline took last (A4 before any)
+};
+
 class Walker {
  public:
   Walker();
@@ -96,6 +103,7 @@ class Walker {
   // Drawing context, set before a pass.
   DrawingContext ctx;
   PassHooks hooks;
+  PassHookState hookState;
 
   // Current object and its grid, for the painters.
   TPipeObject obj;
@@ -143,7 +151,8 @@ class Walker {
   // dotted blue inside the block marking, grey when unchecked).
   void applyObjectPen();
 
-  // Font sizes: the base size of the pass and a percentage of it.
+  // Font sizes: the base size of the pass and a percentage of it. While
+  // printing neither goes below 1 point, however small the scales.
   int baseFontSize() const;
   int fontPercent(int percent) const;
 

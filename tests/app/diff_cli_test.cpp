@@ -9,12 +9,12 @@
 #include <QTemporaryDir>
 #include <map>
 
-#include "support/program_run.h"
+#include "support/render_process.h"
 #include "support/qt_print.h"
 
 namespace {
 
-ProgramRun diff(const QStringList& args) { return runProgram(QStringLiteral(RENNOGRAF_DIFF_BIN), args); }
+RenderRun diff(const QStringList& args) { return runProgram(QStringLiteral(RENNOGRAF_DIFF_BIN), args); }
 
 const QByteArray kHead =
     "INFORMATION BEGIN;INFORMATION END;\r\nTITLEFIELDS BEGIN;TITLEFIELDS END;\r\n"
@@ -47,15 +47,15 @@ QString arrayText(const QJsonValue& v) { return QString::fromUtf8(QJsonDocument(
 
 TEST(DiffCommand, ThreeChangesInTheSummaryAndInColour) {
   QTemporaryDir dir;
-  const QString before = writeTestFile(dir, "gammal.tubx", kOld);
-  const QString after = writeTestFile(dir, "ny.tubx", kNew);
+  const QString before = writeDiagram(dir, kOld, QStringLiteral("gammal.tubx"));
+  const QString after = writeDiagram(dir, kNew, QStringLiteral("ny.tubx"));
 
-  const ProgramRun text = diff({before, after});
+  const RenderRun text = diff({before, after});
   EXPECT_EQ(text.exitCode, 1);
   EXPECT_EQ(QString::fromUtf8(text.out), after + ":6: endra: PUMPE JP02: TEXT JP01 -> JP02\n" + after +
                                              ":8: lagt til: VENTIL SM01\n" + before + ":10: fjerna: RØYR KR03\n");
 
-  const ProgramRun traced = diff({before, after, "--trace"});
+  const RenderRun traced = diff({before, after, "--trace"});
   ASSERT_EQ(traced.exitCode, 1) << traced.err.toStdString();
   const QJsonArray ops = QJsonDocument::fromJson(traced.out).object()["ops"].toArray();
   ASSERT_FALSE(ops.isEmpty()) << traced.out.toStdString();
@@ -87,17 +87,18 @@ TEST(DiffCommand, ThreeChangesInTheSummaryAndInColour) {
 
 TEST(DiffCommand, SameDrawingsPicturesAndTrouble) {
   QTemporaryDir dir;
-  const QString before = writeTestFile(dir, "gammal.tubx", kOld);
-  const QString after = writeTestFile(dir, "ny.tubx", kNew);
+  const QString before = writeDiagram(dir, kOld, QStringLiteral("gammal.tubx"));
+  const QString after = writeDiagram(dir, kNew, QStringLiteral("ny.tubx"));
   // Only the object lines count: a new head (saved again) is the same drawing.
-  const QString resaved = writeTestFile(dir, "lagra.tubx", "INFORMATION BEGIN;SAVED:i dag;INFORMATION END;\r\n" + kOld.mid(kOld.indexOf('\n') + 1));
-  const ProgramRun same = diff({before, resaved});
+  const QString resaved = writeDiagram(
+      dir, "INFORMATION BEGIN;SAVED:i dag;INFORMATION END;\r\n" + kOld.mid(kOld.indexOf('\n') + 1), QStringLiteral("lagra.tubx"));
+  const RenderRun same = diff({before, resaved});
   EXPECT_EQ(same.exitCode, 0);
   EXPECT_TRUE(same.out.isEmpty());
 
   for (const char* ext : {"png", "svg", "pdf"}) {
     const QString out = dir.filePath(QStringLiteral("diff.") + QLatin1String(ext));
-    const ProgramRun r = diff({before, after, "-o", out});
+    const RenderRun r = diff({before, after, "-o", out});
     EXPECT_EQ(r.exitCode, 1) << ext << r.err.toStdString();
     EXPECT_GT(QFile(out).size(), 0) << ext;
   }
@@ -109,7 +110,7 @@ TEST(DiffCommand, SameDrawingsPicturesAndTrouble) {
                                   {before, after, "-o", dir.filePath("mappe-finst-ikkje/diff.png")},
                                   {before, after, "--nosuch"}};
   for (const QStringList& args : troubles) {
-    const ProgramRun r = diff(args);
+    const RenderRun r = diff(args);
     EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
     EXPECT_FALSE(r.err.isEmpty());
   }

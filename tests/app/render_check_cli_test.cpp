@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 
 #include "document/catalogue.h"
-#include "support/program_run.h"
+#include "support/render_process.h"
 #include "support/qt_print.h"
 
 namespace {
@@ -38,7 +38,7 @@ TEST(CheckCommand, EveryExampleChecksClean) {
   while (it.hasNext()) names << examples.relativeFilePath(it.next());
   ASSERT_GE(names.size(), 10);
   for (const QString& name : names) {
-    const ProgramRun r = render({QStringLiteral("--check"), examples.filePath(name)});
+    const RenderRun r = render({QStringLiteral("--check"), examples.filePath(name)});
     EXPECT_EQ(r.exitCode, 0) << name.toStdString() << r.out.toStdString();
     EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
     if (!symbolSheets.contains(name)) {
@@ -53,23 +53,25 @@ TEST(CheckCommand, EveryExampleChecksClean) {
 
 TEST(CheckCommand, FindingsOfSeveralFilesAsTextAndJson) {
   QTemporaryDir dir;
-  const QString clean = writeTestFile(dir, "rein.tubx", kHead + kClosedPipe);
+  const QString clean = writeDiagram(dir, kHead + kClosedPipe, QStringLiteral("rein.tubx"));
   // Line 4 has an unknown type, line 6 a pipe that ends in the open, and on
   // the document's A4 sheet the valve at x = 250 lies outside.
-  const QString faulty = writeTestFile(dir, "feil.tubx",
-                                       kHead +
-                                           "OBJECT BEGIN;TYPE:KJELE;OBJECT END;\r\n"
-                                           "OBJECT BEGIN;TYPE:ARROW;XPOS:4;YPOS:10;OBJECT END;\r\n"
-                                           "OBJECT BEGIN;TYPE:PIPE;LEN:4;OBJECT END;\r\n"
-                                           "OBJECT BEGIN;TYPE:VALVE;XPOS:250;YPOS:20;OBJECT END;\r\n");
+  const QString faulty = writeDiagram(dir,
+                                      kHead +
+                                          "OBJECT BEGIN;TYPE:KJELE;OBJECT END;\r\n"
+                                          "OBJECT BEGIN;TYPE:ARROW;XPOS:4;YPOS:10;OBJECT END;\r\n"
+                                          "OBJECT BEGIN;TYPE:PIPE;LEN:4;OBJECT END;\r\n"
+                                          "OBJECT BEGIN;TYPE:VALVE;XPOS:250;YPOS:20;OBJECT END;\r\n",
+                                      QStringLiteral("feil.tubx"));
   // The same valve on an A3 sheet is inside it.
-  const QString a3 = writeTestFile(dir, "a3.tubx",
-                                   "INFORMATION BEGIN;INFORMATION END;\r\nTITLEFIELDS BEGIN;TITLEFIELDS END;\r\n"
-                                   "PRINTSETTINGS BEGIN;PAPERSIZE:1;PRINTSCALE:32;PRINTSETTINGS END;\r\n"
-                                   "OBJECT BEGIN;TYPE:VALVE;XPOS:250;YPOS:20;OBJECT END;\r\n");
+  const QString a3 = writeDiagram(dir,
+                                  "INFORMATION BEGIN;INFORMATION END;\r\nTITLEFIELDS BEGIN;TITLEFIELDS END;\r\n"
+                                  "PRINTSETTINGS BEGIN;PAPERSIZE:1;PRINTSCALE:32;PRINTSETTINGS END;\r\n"
+                                  "OBJECT BEGIN;TYPE:VALVE;XPOS:250;YPOS:20;OBJECT END;\r\n",
+                                  QStringLiteral("a3.tubx"));
   const QString missing = dir.filePath(QStringLiteral("borte.tubx"));
 
-  const ProgramRun text = render({"--check", clean, faulty, a3, missing});
+  const RenderRun text = render({"--check", clean, faulty, a3, missing});
   EXPECT_EQ(text.exitCode, 1);
   const QStringList lines = QString::fromUtf8(text.out).split(u'\n');
   ASSERT_EQ(lines.size(), 5) << text.out.toStdString();
@@ -79,7 +81,7 @@ TEST(CheckCommand, FindingsOfSeveralFilesAsTextAndJson) {
   EXPECT_TRUE(lines[3].startsWith(missing + ": feil: Kan ikkje opne fila")) << lines[3].toStdString();
   EXPECT_EQ(lines[4], QString());
 
-  const ProgramRun json = render({"--check", "--format", "json", faulty});
+  const RenderRun json = render({"--check", "--format", "json", faulty});
   EXPECT_EQ(json.exitCode, 1);
   const QJsonArray findings = QJsonDocument::fromJson(json.out).object()["findings"].toArray();
   ASSERT_EQ(findings.size(), 3) << json.out.toStdString();
@@ -89,15 +91,16 @@ TEST(CheckCommand, FindingsOfSeveralFilesAsTextAndJson) {
                                                  {"message", "Røyrenden i (14, 10) er ikkje kopla til noko"}}));
 
   // Warnings alone do not fail the check.
-  const QString warnOnly = writeTestFile(dir, "open.tubx", kHead + "OBJECT BEGIN;TYPE:PIPE;LEN:4;XPOS:10;YPOS:10;OBJECT END;\r\n");
-  const ProgramRun warned = render({"--check", warnOnly});
+  const QString warnOnly = writeDiagram(dir, kHead + "OBJECT BEGIN;TYPE:PIPE;LEN:4;XPOS:10;YPOS:10;OBJECT END;\r\n",
+                                        QStringLiteral("open.tubx"));
+  const RenderRun warned = render({"--check", warnOnly});
   EXPECT_EQ(warned.exitCode, 0);
   EXPECT_EQ(warned.out.count('\n'), 2);
 }
 
 TEST(CheckCommand, BadArgumentsExitWithTwo) {
   QTemporaryDir dir;
-  const QString file = writeTestFile(dir, "d.tubx", kHead + kClosedPipe);
+  const QString file = writeDiagram(dir, kHead + kClosedPipe);
   const QStringList cases[] = {
       {"--check"},
       {"--check", file, "--format", "xml"},
@@ -108,7 +111,7 @@ TEST(CheckCommand, BadArgumentsExitWithTwo) {
       {"--check", file, "--trace"},
   };
   for (const QStringList& args : cases) {
-    const ProgramRun r = render(args);
+    const RenderRun r = render(args);
     EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
     EXPECT_TRUE(r.err.contains("Bruk:")) << r.err.toStdString();
     EXPECT_TRUE(r.out.isEmpty());
@@ -154,7 +157,7 @@ TEST(ListCommand, CsvOfAnExampleHasTheDiagramsCounts) {
   QTemporaryDir dir;
   const QString example = QStringLiteral(RENNOGRAF_SOURCE_DIR "/examples/fiskeoppdrett.tubx");
   const QString csvPath = dir.filePath(QStringLiteral("liste.csv"));
-  const ProgramRun r = render({"--list", example, "-o", csvPath});
+  const RenderRun r = render({"--list", example, "-o", csvPath});
   ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
   EXPECT_TRUE(r.out.isEmpty());
   QFile file(csvPath);
@@ -194,7 +197,7 @@ TEST(ListCommand, CsvOfAnExampleHasTheDiagramsCounts) {
   EXPECT_EQ(listed["PIPE"], 19);
 
   // Without -o the same tables go to standard output as text columns.
-  const ProgramRun table = render({"--list", example});
+  const RenderRun table = render({"--list", example});
   EXPECT_EQ(table.exitCode, 0);
   EXPECT_TRUE(table.out.startsWith("Linje  Type"));
   EXPECT_EQ(table.out.count('\n'), int(rows.size()));

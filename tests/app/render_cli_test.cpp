@@ -8,18 +8,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
-#include "support/program_run.h"
 #include "support/qt_print.h"
-
-namespace {
-
-using RenderRun = ProgramRun;
-
-QString writeDiagram(const QTemporaryDir& dir, const QByteArray& content) {
-  return writeTestFile(dir, QStringLiteral("d.tubx"), content);
-}
-
-}  // namespace
+#include "support/render_process.h"
 
 TEST(RenderCommand, TraceDescribesThePass) {
   QTemporaryDir dir;

@@ -13,7 +13,9 @@
 #include "document/section_lines.h"
 #include "framework/ini_file.h"
 #include "framework/text_codec.h"
+#include "render/page_outline.h"
 #include "render/recording_surface.h"
+#include "render/title_block.h"
 #include "render/walker.h"
 
 namespace {
@@ -57,6 +59,22 @@ void fuzzDrawingPass(const std::uint8_t* data, std::size_t size) {
   walker.ctx.printing = data[2] & 4;
   walker.ctx.print.originX = (data[2] & 8) ? 10 : 0;
   walker.ctx.print.originY = (data[2] & 16) ? -5 : 0;
+  walker.ctx.print.showPaper = data[1] & 128;
+  // The page outline and the title block read the document's own head lines.
+  PrintSettingsLine print;
+  if (readPrintSettingsLine(lines.value(2), print)) {
+    walker.ctx.print.paperIndex = print.paperSize;
+    walker.ctx.print.printFrame = print.printFrame;
+    walker.ctx.print.printScale = print.printScale;
+    walker.ctx.print.fontScale = print.fontScale;
+    walker.ctx.print.penScale = print.penScale;
+    walker.ctx.print.margin = print.printBorder;
+  }
+  TitleBlockInputs inputs;
+  readTitleFields(lines.value(1), inputs.fields);
+  inputs.stampTime = QDateTime(QDate(2025, 11, 24), QTime(14, 5, 9));
+  installPageOutline(walker);
+  installPageFrame(walker, [inputs] { return inputs; });
   walker.ctx.blockFirst = (data[2] & 32) ? 1 : -1;
   walker.ctx.blockLast = (data[2] & 32) ? 5 : -1;
   LineList list(lines, data[3] >> 1);

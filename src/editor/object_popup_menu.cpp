@@ -1,0 +1,49 @@
+#include "editor/object_popup_menu.h"
+
+#include "editor/list_commands.h"
+#include "editor/list_panel.h"
+#include "editor/object_memo.h"
+#include "editor/pipe_draw_form.h"
+
+namespace {
+
+template <typename Slot>
+QAction* item(QMenu* menu, const QString& caption, ListCommands* commands, Slot slot) {
+  QAction* a = menu->addAction(caption);
+  QObject::connect(a, &QAction::triggered, commands, slot);
+  return a;
+}
+
+}  // namespace
+
+ObjectPopupMenu::ObjectPopupMenu(ListCommands& commands, TPipeDrawForm& form) : QMenu(&form) {
+  setObjectName(QStringLiteral("ObjectPopupMenu"));
+  ListCommands* c = &commands;
+  MoveBackItem = item(this, QStringLiteral("Flytt tilbake"), c, [c] { c->moveLine(MoveDirection::Back); });
+  MoveForwardItem = item(this, QStringLiteral("Flytt fram"), c, [c] { c->moveLine(MoveDirection::Forward); });
+  NewObjectItem = addAction(QStringLiteral("Nytt objekt"));
+  NewObjectItem->setEnabled(false);
+  InsertCommentItem = item(this, QStringLiteral("Set inn kommentar/blank linje"), c, &ListCommands::insertComment);
+  EditCommentItem = item(this, QStringLiteral("Rediger kommentar"), c, &ListCommands::editComment);
+  DeleteItem = item(this, QStringLiteral("Slett"), c, &ListCommands::deleteLine);
+  EditTextLinesItem = addAction(QStringLiteral("Rediger tekstlinjer"));
+  EditTextLinesItem->setEnabled(false);
+  MarkMenu = addMenu(QStringLiteral("Merk ..."));
+  for (MarkProperty p : {MarkProperty::PositionChanges, MarkProperty::DirectionChanges, MarkProperty::OverlappingPipes,
+                         MarkProperty::Points})
+    item(MarkMenu, markPropertyCaption(p), c, [c, p] { c->markBy(p); });
+  UndoItem = item(this, QStringLiteral("Angre"), c, &ListCommands::undo);
+  UndoItem->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+  UndoItem->setShortcutContext(Qt::WindowShortcut);
+  // The shortcut works in the whole window, whether the menu was opened or not.
+  form.addAction(UndoItem);
+  openFromList(form.listPanel().objectMemo);
+}
+
+void ObjectPopupMenu::popupAt(const QPoint& globalPosition) { popup(globalPosition); }
+
+void ObjectPopupMenu::openFromList(ObjectMemo* memo) {
+  memo->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(memo, &QWidget::customContextMenuRequested, this,
+          [this, memo](const QPoint& at) { popupAt(memo->viewport()->mapToGlobal(at)); });
+}
