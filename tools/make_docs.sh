@@ -46,6 +46,10 @@ for example in examples/*.tubx; do
   echo "docs/$(basename "$out")"
   env -u QT_QPA_PLATFORM xvfb-run -a -s "$screen" "$build/rennograf" --screenshot "$out" "$example"
 done
+# The overview with its pump room dimmed by "Sett på/av importerte linjer".
+echo "docs/editor-oversikt-dimma.png"
+env -u QT_QPA_PLATFORM xvfb-run -a -s "$screen" "$build/rennograf" --screenshot "$docs/editor-oversikt-dimma.png" \
+  --screenshot-after "Sett på/av importerte linjer" examples/oversikt.tubx
 echo "docs/editor-2x.png"
 env -u QT_QPA_PLATFORM QT_SCALE_FACTOR=2 xvfb-run -a -s "-screen 0 3200x2000x24" \
   "$build/rennograf" --screenshot "$docs/editor-2x.png" examples/pumpestasjon.tubx

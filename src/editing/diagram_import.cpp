@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "document/catalogue.h"
 #include "document/object_line.h"
 #include "document/section_lines.h"
 #include "editing/list_operations.h"
@@ -152,8 +153,11 @@ std::optional<QString> importFieldsError(const QString& reference, const QString
 }
 
 bool canAnchorImport(const QStringList& lines, int selected) {
-  return selected >= kFirstBodyLine && selected < lines.size() && isObjectLine(lines[selected]) &&
-         !isImportedLine(lines[selected]);
+  if (selected < kFirstBodyLine || selected >= lines.size()) return false;
+  const QString& line = lines[selected];
+  // Only an object of a known type can be written with its reference.
+  const std::optional<QString> type = objectTypeKeyword(line);
+  return type && typeNumberOf(*type) >= 0 && !isImportedLine(line);
 }
 
 EditResult appendInsertLine(const QStringList& lines, const QString& fileName, const QString& reference) {

@@ -71,7 +71,8 @@ extern const char* const kImportNeedsObjectMessage;    // no object of this diag
 
 // Why the import dialog cannot close with these fields, or none.
 std::optional<QString> importFieldsError(const QString& reference, const QString& fileName);
-// An object line of this diagram (not a comment, not imported) is selected.
+// An object line of this diagram is selected: one of a known type, not a
+// comment, not an empty new line, not imported.
 bool canAnchorImport(const QStringList& lines, int selected);
 // The INSERT line appended unticked; the document modified.
 EditResult appendInsertLine(const QStringList& lines, const QString& fileName, const QString& reference);

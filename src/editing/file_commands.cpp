@@ -18,6 +18,16 @@ QString folderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
 
 }  // namespace
 
+FileQuestion openDiagramQuestion(const QString& folder) {
+  FileQuestion question;
+  question.caption = QStringLiteral("Opne fil");
+  question.folder = folder;
+  question.filter = QString::fromLatin1(DiagramFiles::kOpenFilter);
+  question.selectedFilter = QStringLiteral("Alle Filer (*.*)");
+  question.defaultSuffix = QStringLiteral("tubx");
+  return question;
+}
+
 LineChange headRepairChange(const QStringList& lines, const HeadLineMakers& makers) {
   QStringList repaired = lines;
   LineChange change;
@@ -148,13 +158,7 @@ bool DiagramFiles::askToSaveChanges() {
 
 bool DiagramFiles::open() {
   if (!askToSaveChanges()) return false;
-  FileQuestion question;
-  question.caption = QStringLiteral("Opne fil");
-  question.folder = folderOf(model_.fileName());
-  question.filter = QString::fromLatin1(kOpenFilter);
-  question.selectedFilter = QStringLiteral("Alle Filer (*.*)");
-  question.defaultSuffix = QStringLiteral("tubx");
-  const QString chosen = messageHandler().askOpenFileName(question);
+  const QString chosen = messageHandler().askOpenFileName(openDiagramQuestion(folderOf(model_.fileName())));
   if (chosen.isEmpty() || !QFileInfo(chosen).isFile()) return false;
   return load(chosen);
 }

@@ -16,6 +16,7 @@
 #include "editing/edit_result.h"
 #include "editing/line_change.h"
 #include "editing/object_list_model.h"
+#include "framework/message_seam.h"
 
 // What the import of other diagrams adds to loading and saving; each hook is
 // optional.
@@ -76,6 +77,10 @@ class DiagramFiles {
   HeadSections* head_;
   bool unsavedNewDocument_ = false;  // made by "Ny", not yet written
 };
+
+// The editor's open dialog, starting in `folder` (open and the import
+// window's "..." share it).
+FileQuestion openDiagramQuestion(const QString& folder);
 
 // Whether the head lines of `lines` need a repair, as one change that inserts
 // the missing lines at their places.

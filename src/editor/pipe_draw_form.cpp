@@ -26,6 +26,7 @@
 #include "editor/canvas.h"
 #include "editor/category_panel.h"
 #include "editor/editor_menus.h"
+#include "editor/import_commands.h"
 #include "editor/list_commands.h"
 #include "editor/list_panel.h"
 #include "editor/list_tool_buttons.h"
@@ -71,6 +72,7 @@ TPipeDrawForm::TPipeDrawForm(Walker& canvasWalker, const QStringList& fileArgume
   titlePrint_ = new TitlePrintWindows(*this);
   objectEditor_ = new ObjectEditor(*this);
   objectToolbar_ = new ObjectToolbar(*this);
+  importCommands_ = new ImportCommands(*this);
 }
 
 TPipeDrawForm::~TPipeDrawForm() = default;

@@ -18,6 +18,7 @@ class QSplitter;
 class ButtonPanel;
 class DiagramCanvas;
 class EditorMenus;
+class ImportCommands;
 class ListCommands;
 class ListPanel;
 class ListToolButtons;
@@ -56,6 +57,8 @@ class TPipeDrawForm : public QMainWindow {
   QWidget& rightPanel() { return *Panel2; }
   // The title-fields and print windows, owners of the head lines 1 and 2.
   TitlePrintWindows& titlePrint() { return *titlePrint_; }
+  // The "Import" menu's commands and the import window.
+  ImportCommands& importCommands() { return *importCommands_; }
 
   // The commands other parts of the editor call.
   bool Load(const QString& fileName);
@@ -118,4 +121,5 @@ class TPipeDrawForm : public QMainWindow {
   PropertyGroup* CategoryPanelGroup1 = nullptr;
   QSplitter* splitter_ = nullptr;
   TitlePrintWindows* titlePrint_ = nullptr;
+  ImportCommands* importCommands_ = nullptr;
 };

@@ -229,9 +229,10 @@ TEST(DiagramImport, DialogFieldsAndFileNames) {
             QDir::toNativeSeparators(elsewhere.filePath("b.tubx")));
 
   const QStringList lines = withHead({obj("TYPE:PUMP;"), "// tekst", "> IMPORT",
-                                      "OBJECT BEGIN;TYPE:PIPE;IMPORTED:1;OBJECT END;", "< IMPORT"});
+                                      "OBJECT BEGIN;TYPE:PIPE;IMPORTED:1;OBJECT END;", "< IMPORT",
+                                      "OBJECT BEGIN;OBJECT END;", obj("TYPE:GLOBUS;")});
   EXPECT_TRUE(canAnchorImport(lines, 3));
-  for (int i : {-1, 0, 4, 5, 6, 7}) EXPECT_FALSE(canAnchorImport(lines, i)) << i;
+  for (int i : {-1, 0, 4, 5, 6, 7, 8, 9, 10}) EXPECT_FALSE(canAnchorImport(lines, i)) << i;
 
   const EditResult r = appendInsertLine(lines, "b.tubx", "K1");
   EXPECT_EQ(after(lines, r).last(), "INSERT BEGIN;FILENAME:b.tubx;XREF:K1;INSERT END;");
