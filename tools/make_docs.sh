@@ -1,8 +1,9 @@
 #!/bin/sh
-# Draws the pictures under docs/ again that the two programs make from the
+# Draws the pictures under docs/ again that the programs make from the
 # command line: every example as rennograf-render draws it, the symbol
-# palette, and the editor window with each example open (and once at double
-# scale), shown on a virtual display (Xvfb).
+# palette, the changes of a revision as rennograf-diff draws them, and the
+# editor window with each example open (and once at double scale), shown on
+# a virtual display (Xvfb).
 #
 #   make_docs.sh BUILD
 set -eu
@@ -31,6 +32,11 @@ for example in examples/*.tubx; do
 done
 echo "docs/palette.png"
 QT_QPA_PLATFORM=offscreen "$build/rennograf-render" --palette -o "$docs/palette.png"
+# What the second revision of the pump station changed; rennograf-diff says
+# 1 when the drawings differ.
+echo "docs/pumpestasjon-diff.png"
+QT_QPA_PLATFORM=offscreen "$build/rennograf-diff" examples/pumpestasjon.tubx examples/revisjon/pumpestasjon-2.tubx \
+  -o "$docs/pumpestasjon-diff.png" >/dev/null || [ $? -eq 1 ]
 
 # The editor: pumpestasjon is the README's main picture, editor.png.
 for example in examples/*.tubx; do

@@ -2,14 +2,13 @@
 // PDF picture, or as a JSON trace of one drawing pass; with --print the
 // printed page instead, frame and title block included.
 #include <QCommandLineParser>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
 #include <cstdio>
-#include <unistd.h>
 
+#include "app/headless_environment.h"
+#include "app/render_tools.h"
 #include "document/diagram_file.h"
 #include "document/number.h"
 #include "framework/startup.h"
@@ -128,18 +127,6 @@ const char* kUsage =
     "       rennograf-render FIL.tubx --print [-o SIDE.pdf|.png] [--trace] [--print-origin X,Y]\n"
     "                        [--stamp-time ÅÅÅÅ-MM-DDTtt:mm:ss] [--text-mode M] [--selected LINJE]";
 
-// Qt wants a private runtime folder even without a display; give it one so
-// that nothing but our own messages reaches standard error.
-void prepareHeadlessEnvironment() {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-    const QString dir = QDir::tempPath() + QStringLiteral("/rennograf-runtime-") + QString::number(getuid());
-    QDir().mkpath(dir);
-    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
-  }
-}
-
 QByteArray screenTrace(Walker& walker, const LineList& list, const Options& o) {
   RecordingSurface recorder;
   ScopedPass pass(walker, recorder);
@@ -166,9 +153,13 @@ int main(int argc, char* argv[]) {
   // written: a batch renderer must not change the user's files.
   FrameworkSession framework(app.arguments().mid(1), RunMode::ReadOnly);
 
+  if (const int tool = runRenderTool(app.arguments()); tool != kNotARenderTool) return tool;
+
   Options o;
   const QString argError = parseOptions(app.arguments(), o);
-  if (!argError.isEmpty()) return fail(2, argError + QLatin1Char('\n') + QString::fromUtf8(kUsage));
+  if (!argError.isEmpty())
+    return fail(2, argError + QLatin1Char('\n') + QString::fromUtf8(kUsage) + QLatin1Char('\n') +
+                       QLatin1StringView(kRenderToolUsage));
 
   DiagramText text;
   if (!o.input.isEmpty()) {

@@ -47,3 +47,7 @@ int typeNumberOf(QStringView keyword) { return typeNumberOf(keyword.toString());
 QString displayNameOf(int typeNumber) { return fromView(catalogueEntry(typeNumber).displayName); }
 QString keywordOf(int typeNumber) { return fromView(catalogueEntry(typeNumber).keyword); }
 QString componentCodeOf(int typeNumber) { return fromView(catalogueEntry(typeNumber).code); }
+
+bool hasComponentCode(int typeNumber) {
+  return typeNumber >= 0 && typeNumber < kTypeCount && catalogueEntry(typeNumber).code.size() == 2;
+}

@@ -100,6 +100,9 @@ int typeNumberOf(const QString& keyword);
 QString displayNameOf(int typeNumber);
 QString keywordOf(int typeNumber);
 QString componentCodeOf(int typeNumber);
+// A component in the numbering sense: its type has a two-letter component
+// code. False for unknown type numbers.
+bool hasComponentCode(int typeNumber);
 
 // Named type numbers used outside the table.
 namespace ObjectType {

@@ -11,8 +11,6 @@ namespace {
 // Lines 0 to 2 are the head sections.
 constexpr int kHeadLines = 3;
 
-bool hasComponentCode(int type) { return type >= 0 && type < kTypeCount && componentCodeOf(type).size() == 2; }
-
 // "KR07": the type's code followed by nothing but digits, as numbering writes it.
 bool isAutomaticNumber(const QString& text, const QString& code) {
   if (text.size() <= code.size() || !text.startsWith(code)) return false;

@@ -153,7 +153,10 @@ void Walker::rotatedTextOut(int x, int y, const QString& text) {
   surface().rotatedTextOut(x - originShiftX(), y - originShiftY(), text);
 }
 
-void Walker::message(const QString& text) { passMessages_.append(text); }
+void Walker::message(const QString& text) {
+  passMessages_.append(text);
+  passMessageLines_.push_back(lineIndex_);
+}
 
 void Walker::resetForPass() {
   pointCount_ = 0;
@@ -186,6 +189,7 @@ void Walker::DrawDiagram(const ObjectListSource& list, bool paletteMode) {
   passError_.clear();
   passErrorLine_ = -1;
   passMessages_.clear();
+  passMessageLines_.clear();
   passHitBoxes_.clear();
   passGridUnit_ = ctx.gridUnit;
   // A palette sample is never the list's selected line, even when a slot
@@ -207,7 +211,7 @@ void Walker::DrawDiagram(const ObjectListSource& list, bool paletteMode) {
     if (!isObjectLine(line)) continue;
     const int firstPoint = pointCount_;
     const bool drawn = drawObject(list, line);
-    linePoints_[std::size_t(lineIndex_)] = {firstPoint, pointCount_ - firstPoint};
+    linePoints_[std::size_t(lineIndex_)] = {firstPoint, pointCount_ - firstPoint, lineStart_};
     if (!drawn) {
       // A bad number ends the pass; the next pass starts afresh.
       ctx.gridUnit = passGridUnit_;
@@ -233,11 +237,13 @@ void Walker::endPass() {
 
 bool Walker::drawObject(const ObjectListSource& list, const QString& line) {
   const int firstPoint = pointCount_;
+  lineStart_ = pen_;
   const auto keyword = objectTypeKeyword(line);
   if (!keyword) return true;
   const int t = typeNumberOf(*keyword);
   if (t >= 0) {
     if (!prepareObject(list, line)) return false;
+    lineStart_ = start();
     surface().setFontColor(obj.colorValue);
     surface().setFontSize(baseFontSize());
     obj.typeNumber = t;

@@ -62,10 +62,11 @@ struct RecordedHitBox {
 
 // What one line recorded in a pass: the number of its first point and how
 // many points it recorded (0 for a line that draws nothing; an object of an
-// unknown type records its start).
+// unknown type records its start), and where the object started.
 struct LinePointFigures {
   int first = 0;
   int count = 0;
+  QPoint start;
 };
 
 struct SelectedObject {
@@ -124,6 +125,8 @@ class Walker {
   // Point figures of each line of the last pass ({0, 0} beyond its lines).
   LinePointFigures linePoints(int line) const;
   const QStringList& passMessages() const { return passMessages_; }
+  // The line each of passMessages() was given on.
+  const std::vector<int>& passMessageLines() const { return passMessageLines_; }
   bool busy() const { return busy_; }
 
   // Walk state for painters.
@@ -205,6 +208,8 @@ class Walker {
   QString passError_;
   int passErrorLine_ = -1;
   QStringList passMessages_;
+  std::vector<int> passMessageLines_;
+  QPoint lineStart_;
   std::vector<LinePointFigures> linePoints_;
 };
 

@@ -42,11 +42,11 @@ install)
   ;;
 
 files)
-  for f in bin/rennograf bin/rennograf-render; do
+  for f in bin/rennograf bin/rennograf-render bin/rennograf-diff; do
     [ -x "$prefix/$f" ] || fail "$f er ikkje installert"
   done
   for f in applications/rennograf.desktop mime/packages/rennograf.xml icons/hicolor/scalable/apps/rennograf.svg \
-           man/man1/rennograf.1 man/man1/rennograf-render.1; do
+           man/man1/rennograf.1 man/man1/rennograf-render.1 man/man1/rennograf-diff.1; do
     [ -s "$share/$f" ] || fail "$f er ikkje installert"
   done
   for size in 48 256; do
@@ -92,17 +92,26 @@ entry)
 
 man)
   need man man-db
-  # Every option a program takes is in its page: the renderer's from the
-  # usage it prints for a bad command line, the editor's from its parser.
-  usage=$("$prefix/bin/rennograf-render" 2>&1 | awk '/^Bruk:/ { u = 1 } u && !/^(Bruk:| )/ { u = 0 } u')
-  render_options=$(printf '%s\n' "$usage" | grep -o -- '[[ ]--*[a-z][-a-z]*' | cut -c2- | sort -u)
+  # Every option a program takes is in its page: the command-line tools'
+  # from the usage they print for a bad command line, the editor's from its
+  # parser.
+  usage_options() {
+    "$prefix/bin/$1" 2>&1 | awk '/^Bruk:/ { u = 1 } u && !/^(Bruk:| )/ { u = 0 } u' |
+      grep -o -- '[[ ]--*[a-z][-a-z]*' | cut -c2- | sort -u
+  }
+  render_options=$(usage_options rennograf-render)
+  diff_options=$(usage_options rennograf-diff)
   editor_options=$(grep -o '"-[-a-z]*"' "$source/src/editing/editor_command_line.cpp" | tr -d '"' | sort -u)
-  for page in rennograf rennograf-render; do
+  for page in rennograf rennograf-render rennograf-diff; do
     text=$(LC_ALL=C MANWIDTH=200 man -l "$share/man/man1/$page.1" 2>&1) || fail "man -l $page.1: $text"
     for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS"; do
       printf '%s\n' "$text" | grep -q "^$section" || fail "$page.1 manglar $section"
     done
-    if [ "$page" = rennograf ]; then options=$editor_options; else options=$render_options; fi
+    case $page in
+      rennograf) options=$editor_options ;;
+      rennograf-render) options=$render_options ;;
+      *) options=$diff_options ;;
+    esac
     [ -n "$options" ] || fail "fann ingen val for $page"
     for option in $options; do
       printf '%s\n' "$text" | grep -q -E -- "^ *$option( |\$)" || fail "$page.1 forklarer ikkje $option"

@@ -27,7 +27,7 @@ TEST(EquipmentExample, FishFarmRunsMeet) {
   EXPECT_TRUE(p.walker.passError().isEmpty());
   EXPECT_TRUE(p.walker.passMessages().isEmpty());
   const std::vector<QPoint> pts = p.points();
-  ASSERT_EQ(pts.size(), 67u);
+  ASSERT_EQ(pts.size(), 68u);
   auto g = [](int x, int y) { return QPoint(8 * x, 8 * y); };
   // Fish tank 1 hangs at (12, 12); its outlet (24, 22) drains to the
   // collector at y 30, which fish tank 2 (hung at (50, 12)) joins at x 62.
@@ -36,8 +36,9 @@ TEST(EquipmentExample, FishFarmRunsMeet) {
   EXPECT_EQ(pts[62], g(62, 30));
   // The supply comes back down onto fish tank 1 where it hangs.
   EXPECT_EQ(pts[51], g(12, 12));
-  // The make-up pump ends on the pump sump's right side.
-  EXPECT_EQ(pts[66], pts[16]);
+  // The make-up water comes in through an arrow, and its pump ends on the
+  // pump sump's right side.
+  EXPECT_EQ(pts[67], pts[16]);
 }
 
 // The main drawing names the UV unit's file with an INSERT line and carries

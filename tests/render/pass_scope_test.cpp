@@ -75,10 +75,22 @@ TEST(LinePointFigures, FirstPointAndCountOfEachLine) {
   TestPass p;
   p.draw({obj("TYPE:PIPE;LEN:2;" + kStart), QStringLiteral("// kommentar"), obj("TYPE:PUMP;"),
           obj("TYPE:NOSUCH;"), obj("TYPE:TUB;DIR:DOWN;"), obj("TYPE:VALVE;")});
-  const LinePointFigures expected[] = {{0, 1}, {0, 0}, {1, 3}, {4, 1}, {5, 1}, {6, 1}};
+  const struct {
+    int first, count;
+  } expected[] = {{0, 1}, {0, 0}, {1, 3}, {4, 1}, {5, 1}, {6, 1}};
   for (int line = 0; line < 6; ++line) {
     EXPECT_EQ(p.walker.linePoints(line).first, expected[line].first) << line;
     EXPECT_EQ(p.walker.linePoints(line).count, expected[line].count) << line;
   }
   EXPECT_EQ(p.walker.linePoints(6).count, 0);
+}
+
+TEST(LinePointFigures, StartOfEachObject) {
+  TestPass p;
+  // A pipe from its own start, a valve where the pipe ends, and a pipe
+  // placed by XPOS/YPOS far from the pen.
+  p.draw({obj("TYPE:PIPE;LEN:2;" + kStart), obj("TYPE:VALVE;"), obj("TYPE:PIPE;LEN:1;XPOS:30;YPOS:5;")});
+  EXPECT_EQ(p.walker.linePoints(0).start, QPoint(80, 160));
+  EXPECT_EQ(p.walker.linePoints(1).start, QPoint(96, 160));
+  EXPECT_EQ(p.walker.linePoints(2).start, QPoint(240, 40));
 }

@@ -3,7 +3,8 @@
 #include <QFile>
 #include <QProcess>
 
-RenderRun render(const QStringList& args, const QString& workingFolder, const QProcessEnvironment& extra) {
+RenderRun runProgram(const QString& program, const QStringList& args, const QString& workingFolder,
+                     const QProcessEnvironment& extra) {
   QProcess p;
   if (!workingFolder.isEmpty()) p.setWorkingDirectory(workingFolder);
   if (!extra.isEmpty()) {
@@ -11,9 +12,13 @@ RenderRun render(const QStringList& args, const QString& workingFolder, const QP
     env.insert(extra);
     p.setProcessEnvironment(env);
   }
-  p.start(QStringLiteral(RENNOGRAF_RENDER_BIN), args);
+  p.start(program, args);
   p.waitForFinished(60000);
   return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+}
+
+RenderRun render(const QStringList& args, const QString& workingFolder, const QProcessEnvironment& extra) {
+  return runProgram(QStringLiteral(RENNOGRAF_RENDER_BIN), args, workingFolder, extra);
 }
 
 QString writeDiagram(const QTemporaryDir& dir, const QByteArray& content, const QString& name) {

@@ -1,5 +1,5 @@
-// Runs the headless renderer as a user would, and writes the small diagram
-// files its tests feed it.
+// Runs the command-line programs as a user would, and writes the small
+// diagram files their tests feed them.
 #pragma once
 
 #include <QByteArray>
@@ -13,8 +13,11 @@ struct RenderRun {
   QByteArray out, err;
 };
 
-// Runs rennograf-render with the arguments, in the working folder and with
-// the extra environment variables when given.
+// Runs the program with the arguments, in the working folder and with the
+// extra environment variables when given.
+RenderRun runProgram(const QString& program, const QStringList& args, const QString& workingFolder = {},
+                     const QProcessEnvironment& extra = QProcessEnvironment());
+// rennograf-render.
 RenderRun render(const QStringList& args, const QString& workingFolder = {},
                  const QProcessEnvironment& extra = QProcessEnvironment());
 
