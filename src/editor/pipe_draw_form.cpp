@@ -29,6 +29,7 @@
 #include "editor/list_tool_buttons.h"
 #include "editor/numbering_commands.h"
 #include "editor/object_popup_menu.h"
+#include "editor/output_commands.h"
 #include "editor/property_group.h"
 #include "editor/tfm_form.h"
 #include "editor/title_print_windows.h"
@@ -67,6 +68,7 @@ TPipeDrawForm::TPipeDrawForm(Walker& canvasWalker, const QStringList& fileArgume
   numberingCommands_ = new NumberingCommands(*listCommands_, *this);
   SetCaption();
   titlePrint_ = new TitlePrintWindows(*this);
+  outputCommands_ = new OutputCommands(*this);
 }
 
 TPipeDrawForm::~TPipeDrawForm() = default;

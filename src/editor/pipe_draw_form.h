@@ -23,6 +23,7 @@ class ListPanel;
 class ListToolButtons;
 class NumberingCommands;
 class ObjectPopupMenu;
+class OutputCommands;
 class PropertyGroup;
 class TitlePrintWindows;
 class ToolPanel;
@@ -52,6 +53,8 @@ class TPipeDrawForm : public QMainWindow {
   QWidget& rightPanel() { return *Panel2; }
   // The title-fields and print windows, owners of the head lines 1 and 2.
   TitlePrintWindows& titlePrint() { return *titlePrint_; }
+  // The print command (also for the tree's "[Utskriftsoppsett]") and "Lag bitmap".
+  OutputCommands& outputCommands() { return *outputCommands_; }
 
   // The commands other parts of the editor call.
   bool Load(const QString& fileName);
@@ -112,4 +115,5 @@ class TPipeDrawForm : public QMainWindow {
   PropertyGroup* CategoryPanelGroup1 = nullptr;
   QSplitter* splitter_ = nullptr;
   TitlePrintWindows* titlePrint_ = nullptr;
+  OutputCommands* outputCommands_ = nullptr;
 };
