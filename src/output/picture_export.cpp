@@ -15,16 +15,15 @@ QRect pictureExportBox(QSize canvas, const std::vector<RecordedHitBox>& passBoxe
   for (const RecordedHitBox& b : passBoxes) {
     if (b.line < 0 || b.line >= lineCount || !list.line(b.line).startsWith(QLatin1StringView("OBJECT BEGIN")))
       continue;
-    left = std::min(left, b.box.min.x());
-    top = std::min(top, b.box.min.y());
-    right = std::max(right, b.box.max.x());
-    bottom = std::max(bottom, b.box.max.y());
+    // Only what lies on the canvas can be cut out of it.
+    const int x0 = std::max(b.box.min.x(), 0), y0 = std::max(b.box.min.y(), 0);
+    const int x1 = std::min(b.box.max.x(), canvas.width()), y1 = std::min(b.box.max.y(), canvas.height());
+    if (x0 > x1 || y0 > y1) continue;
+    left = std::min(left, x0);
+    top = std::min(top, y0);
+    right = std::max(right, x1);
+    bottom = std::max(bottom, y1);
   }
-  // A box that reaches past the canvas would read pixels that were never drawn.
-  left = std::max(left, 0);
-  top = std::max(top, 0);
-  right = std::min(right, canvas.width());
-  bottom = std::min(bottom, canvas.height());
   if (right <= left || bottom <= top) return {};
   return QRect(QPoint(left, top), QSize(right - left, bottom - top));
 }

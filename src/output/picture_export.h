@@ -15,9 +15,10 @@
 class DisplayList;
 
 // The box over the boxes the last pass recorded for lines that begin with
-// "OBJECT BEGIN", from left to right and top to bottom with the right and
-// bottom edges left out, clipped to the canvas. Boxes of lines beyond the
-// document (deleted since the pass) do not count. Empty when nothing is left.
+// "OBJECT BEGIN", each clipped to the canvas, from left to right and top to
+// bottom with the right and bottom edges left out. Boxes of lines beyond the
+// document (deleted since the pass) and boxes wholly off the canvas do not
+// count. Empty when nothing is left.
 QRect pictureExportBox(QSize canvas, const std::vector<RecordedHitBox>& passBoxes, const ObjectListSource& list);
 
 // The diagram's file name with ".png" after its own extension.
