@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScopeGuard>
+#include <algorithm>
 
 #include "output/print_pass.h"
 #include "output/printer_setup.h"
@@ -86,14 +87,17 @@ DiagramPrintResult DiagramPrinter::print(const Walker& canvasWalker, const Objec
     result.messages = passReport(pageWalker);
     return result;
   }
-  pageWalker = canvasWalker;
   QPainter painter;
   if (!painter.begin(&printer)) {
     result.outcome = DiagramPrintOutcome::NotStarted;
     result.messages.append(QStringLiteral("Kan ikkje starte utskrifta: ") + destinationName(printer));
     return result;
   }
-  {
+  // Where the driver cannot make the copies (a PDF file), each is a page.
+  const int sheets = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+  for (int sheet = 0; sheet < sheets; ++sheet) {
+    if (sheet > 0) printer.newPage();
+    pageWalker = canvasWalker;
     QPainterSurface page(painter, true);
     runPrintPass(pageWalker, list, page, settings, steps.titleBlock);
   }

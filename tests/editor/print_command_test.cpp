@@ -231,6 +231,37 @@ TEST_F(PrintCommandTest, EachPrintStartsFromAFreshPrinterWithThePaperAskedFor) {
   }
 }
 
+TEST_F(PrintCommandTest, TheNextPrintGoesToTheDestinationChosenLastWithTheDriversDefaults) {
+  loadExample();
+  fx().form->titlePrint().printForm().PaperCombo->setCurrentIndex(3);
+  const QString first = pdfPath("forste.pdf");
+  {
+    ScopedPrinterSetupHandler setup([&first](QPrinter& printer) {
+      toPdf(first)(printer);
+      printer.setPageSize(QPageSize(QPageSize::A3));
+      printer.setCopyCount(2);
+      return true;
+    });
+    print(true);
+  }
+  ASSERT_EQ(pdfPageCount(first), 2) << "two copies asked for";
+  EXPECT_TRUE(pdfPageText(first, 2).contains(QStringLiteral("Utskrift: [NNN] "))) << "the second copy is whole";
+
+  QString output;
+  QPageSize::PageSizeId paper = QPageSize::Custom;
+  int copies = 0;
+  ScopedPrinterSetupHandler setup([&](QPrinter& printer) {
+    output = printer.outputFileName();
+    paper = printer.pageLayout().pageSize().id();
+    copies = printer.copyCount();
+    return false;
+  });
+  print(true);
+  EXPECT_EQ(output, first);
+  EXPECT_EQ(paper, QPrinter().pageLayout().pageSize().id());
+  EXPECT_EQ(copies, 1);
+}
+
 TEST_F(PrintCommandTest, ThePageShowsUnsavedTitleFieldsInBlackOnWhiteWhateverTheTheme) {
   loadExample();
   fx().form->titlePrint().drawingDataFields().eTitle->setText(QStringLiteral("Ulagra tittel"));
