@@ -28,9 +28,8 @@ void OutputCommands::PrintButtonClick() {
     return configuredTitleBlockInputs(windows.drawingDataFields().fields(), model.fileName());
   };
   steps.setModified = [&model] { model.setModified(true); };
-  const DiagramPrintResult result =
-      printer_.print(form_.canvas().walker(), ModelListSource(model), model.fileName(), steps);
-  for (const QString& message : result.messages) ShowMessage(message);
+  const QStringList messages = printer_.print(form_.canvas().walker(), ModelListSource(model), model.fileName(), steps);
+  for (const QString& message : messages) ShowMessage(message);
 }
 
 void OutputCommands::Lagbitmap1Click() {

@@ -32,29 +32,13 @@ struct DiagramPrintSteps {
   std::function<void()> setModified;
 };
 
-enum class DiagramPrintOutcome { DialogLeft, SetupCancelled, Stopped, NotStarted, Printed };
-
-struct DiagramPrintResult {
-  DiagramPrintOutcome outcome = DiagramPrintOutcome::DialogLeft;
-  // Messages for the user, in order; the printer is released by the time
-  // they are returned.
-  QStringList messages;
-};
-
-constexpr int kDiagramPrintDpi = 600;
-
-// A4, A3 and A2 are asked of the printer; A1, A0 and no paper (-1) leave
-// the driver's paper, which the user picks in the set-up dialog.
-void requestPaperSize(QPrinter& printer, int paperIndex);
-// "DIAGRAM - " and the file name without its folder.
-QString printJobTitle(const QString& fileName);
-
 class DiagramPrinter {
  public:
   // The whole command on the document `list` named `fileName`, drawn as the
-  // canvas's walker would draw it. Every outcome calls steps.setModified.
-  DiagramPrintResult print(const Walker& canvasWalker, const ObjectListSource& list, const QString& fileName,
-                           const DiagramPrintSteps& steps);
+  // canvas's walker would draw it. Every way out calls steps.setModified.
+  // Returns the messages for the user, in order, with the printer released.
+  QStringList print(const Walker& canvasWalker, const ObjectListSource& list, const QString& fileName,
+                    const DiagramPrintSteps& steps);
 
  private:
   // Each print starts from the driver's defaults of the destination the
