@@ -53,3 +53,12 @@ env -u QT_QPA_PLATFORM xvfb-run -a -s "$screen" "$build/rennograf" --screenshot 
 echo "docs/editor-2x.png"
 env -u QT_QPA_PLATFORM QT_SCALE_FACTOR=2 xvfb-run -a -s "-screen 0 3200x2000x24" \
   "$build/rennograf" --screenshot "$docs/editor-2x.png" examples/pumpestasjon.tubx
+
+# The printed sheet's outline on the canvas: "Vis utskriftsområde i teikninga"
+# on, the list and property panels hidden so that the whole A4 sheet shows.
+echo "docs/print-outline.png"
+mkdir -p "$scratch/outline/Ossora/etc"
+printf '[STANDARD]\r\nTubalShowPaper=1\r\nTubalShowList=0\r\nTubalShowObject=0\r\n' \
+  > "$scratch/outline/Ossora/etc/ossora.ini"
+APPDATA="$scratch/outline" env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1960x1360x24" \
+  "$build/rennograf" --screenshot "$docs/print-outline.png" examples/pumpestasjon.tubx

@@ -9,10 +9,12 @@
 #include "editing/editor_command_line.h"
 #include "editor/editor_icons.h"
 #include "editor/pipe_draw_form.h"
+#include "editor/print_dialog_setup.h"
 #include "editor/screenshot.h"
 #include "editor/tfm_form.h"
 #include "framework/message_seam.h"
 #include "framework/startup.h"
+#include "output/printer_setup.h"
 #include "output/text_print.h"
 #include "render/walker.h"
 #include "suite_ui/text_print_hook.h"
@@ -36,6 +38,9 @@ int main(int argc, char* argv[]) {
   ScriptedMessageHandler noUser;
   ScopedMessageHandler handler(screenshot ? static_cast<MessageHandler*>(&noUser) : &widgets);
 
+  // Printing asks the user through the system's print dialog; a screenshot run prints nothing.
+  ScopedPrinterSetupHandler printerSetup(screenshot ? PrinterSetupHandler()
+                                                    : PrinterSetupHandler(showPrintDialogSetup));
   setTextPrintHook([](const QString& title, const QString& text, bool toPdf) { printText(title, text, toPdf); });
   TPipeDrawForm form(theWalker(), commandLine.files);
   // Without a window manager nobody maximises the window: it takes the

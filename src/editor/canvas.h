@@ -48,6 +48,8 @@ class DiagramCanvas : public QAbstractScrollArea {
   QPoint canvasPosition(QPoint viewportPosition) const { return viewportPosition + scrollPosition(); }
   // The last pass's picture of the visible part.
   const QImage& backingImage() const { return backing_; }
+  // The last pass as recorded, the whole drawing area (null before the first).
+  const DisplayList* lastPass() const { return displayList_.get(); }
   int passCount() const { return passes_; }
   // Drawing calls of the last pass that the view left out.
   int droppedCalls() const { return dropped_; }

@@ -8,6 +8,7 @@
 #include "document/catalogue.h"
 #include "document/object_line.h"
 #include "editing/apply_object.h"
+#include "editor/output_commands.h"
 #include "editing/new_object.h"
 #include "editor/button_panel.h"
 #include "editor/canvas.h"
@@ -56,7 +57,8 @@ ObjectEditor::ObjectEditor(TPipeDrawForm& form)
   connect(tree_, &TreePanel::lineClicked, &form.model(), &ObjectListModel::setSelectedLine);
   // The title fields count as changed as soon as they are shown.
   connect(tree_, &TreePanel::titleFieldsClicked, &form.titlePrint(), &TitlePrintWindows::ShowTitleFields);
-  connect(tree_, &TreePanel::printSettingsClicked, &form.titlePrint(), [&form] { form.titlePrint().ExecutePrintDialog(); });
+  // "[Utskriftsoppsett]" runs the print command, whose first step is the dialog.
+  connect(tree_, &TreePanel::printSettingsClicked, this, [&form] { form.outputCommands().PrintButtonClick(); });
   connect(&form, &TPipeDrawForm::treeRefreshRequested, tree_, &TreePanel::RefreshTree);
   connect(&form.canvas(), &DiagramCanvas::passFinished, this, [this] { figuresStale_ = false; });
   connectModel();

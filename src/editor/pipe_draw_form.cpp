@@ -33,6 +33,7 @@
 #include "editor/list_tool_buttons.h"
 #include "editor/numbering_commands.h"
 #include "editor/object_popup_menu.h"
+#include "editor/output_commands.h"
 #include "editor/property_group.h"
 #include "editor/tfm_form.h"
 #include "editor/title_print_windows.h"
@@ -75,6 +76,7 @@ TPipeDrawForm::TPipeDrawForm(Walker& canvasWalker, const QStringList& fileArgume
   objectToolbar_ = new ObjectToolbar(*this);
   importCommands_ = new ImportCommands(*this);
   insertCommands_ = new InsertCommands(*this);
+  outputCommands_ = new OutputCommands(*this);
 }
 
 TPipeDrawForm::~TPipeDrawForm() = default;

@@ -24,6 +24,7 @@ class ListPanel;
 class ListToolButtons;
 class NumberingCommands;
 class ObjectPopupMenu;
+class OutputCommands;
 class PropertyGroup;
 class TitlePrintWindows;
 class ToolPanel;
@@ -62,6 +63,8 @@ class TPipeDrawForm : public QMainWindow {
   TitlePrintWindows& titlePrint() { return *titlePrint_; }
   // The "Import" menu's commands and the import window.
   ImportCommands& importCommands() { return *importCommands_; }
+  // The print command (also for the tree's "[Utskriftsoppsett]") and "Lag bitmap".
+  OutputCommands& outputCommands() { return *outputCommands_; }
 
   // The commands other parts of the editor call.
   bool Load(const QString& fileName);
@@ -126,4 +129,5 @@ class TPipeDrawForm : public QMainWindow {
   QSplitter* splitter_ = nullptr;
   TitlePrintWindows* titlePrint_ = nullptr;
   ImportCommands* importCommands_ = nullptr;
+  OutputCommands* outputCommands_ = nullptr;
 };

@@ -72,14 +72,20 @@ PrintSettings documentPrintSettings(const QStringList& lines) {
   return settings;
 }
 
-TitleBlockInputs documentTitleBlockInputs(const QStringList& lines, const QString& fileName) {
+TitleBlockInputs configuredTitleBlockInputs(const TitleFields& fields, const QString& fileName) {
   TitleBlockInputs inputs;
-  readTitleFields(documentHead(lines).at(1), inputs.fields);
+  inputs.fields = fields;
   inputs.fileName = fileName;
   inputs.useLogo = ReadSettingBool(QStringLiteral("UseLogo"));
   inputs.logoPath = LogoFile();
   inputs.companyName = ReadSetting(QStringLiteral("Virka_Navn"));
   return inputs;
+}
+
+TitleBlockInputs documentTitleBlockInputs(const QStringList& lines, const QString& fileName) {
+  TitleFields fields;
+  readTitleFields(documentHead(lines).at(1), fields);
+  return configuredTitleBlockInputs(fields, fileName);
 }
 
 bool writePrintPage(Walker& walker, const ObjectListSource& list, const PrintSettings& settings,

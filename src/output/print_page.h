@@ -21,8 +21,10 @@ QSize printPagePixels(int paperIndex);
 // and margin; the print dialog's start values when it has none. The title
 // block is on, the outline off, the print origin at (0, 0).
 PrintSettings documentPrintSettings(const QStringList& lines);
-// The document's title fields with the company name, "UseLogo" and the logo
-// file from the configuration.
+// The title fields with the company name, "UseLogo" and the logo file from
+// the configuration.
+TitleBlockInputs configuredTitleBlockInputs(const TitleFields& fields, const QString& fileName);
+// The same with the document's own title fields.
 TitleBlockInputs documentTitleBlockInputs(const QStringList& lines, const QString& fileName);
 
 // Writes the page to a .pdf or .png file. On failure returns false with a

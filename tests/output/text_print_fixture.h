@@ -5,8 +5,6 @@
 // 793 / 210 px per mm).
 #pragma once
 
-#include <QProcess>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include "framework/configuration.h"
@@ -15,6 +13,7 @@
 #include "output/print_translation.h"
 #include "output/recording_text_page.h"
 #include "output/text_print.h"
+#include "support/pdf_tools.h"
 #include "support/qt_print.h"
 
 class TextPrintTest : public ::testing::Test {
@@ -83,32 +82,3 @@ class TextPrintTest : public ::testing::Test {
   FrameworkSandbox box;
   RecordingTextPage page;
 };
-
-// Runs a poppler tool and returns its standard output.
-inline QString runPdfTool(const QString& tool, const QStringList& arguments) {
-  QProcess process;
-  process.start(tool, arguments);
-  if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-    ADD_FAILURE() << tool.toStdString() << " failed (poppler-utils is installed by make deps): "
-                  << process.readAllStandardError().toStdString();
-    return {};
-  }
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-inline int pdfPageCount(const QString& file) {
-  const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption);
-  return pages.match(runPdfTool("pdfinfo", {file})).captured(1).toInt();
-}
-
-inline QString pdfInfoField(const QString& file, const QString& field) {
-  const QRegularExpression line(QLatin1Char('^') + field + QStringLiteral(":[ \\t]*(.*)$"),
-                                QRegularExpression::MultilineOption);
-  return line.match(runPdfTool("pdfinfo", {file})).captured(1).trimmed();
-}
-
-// The text of one page, every run of blanks (line ends too) made one blank.
-inline QString pdfPageText(const QString& file, int pageNumber) {
-  const QString n = QString::number(pageNumber);
-  return runPdfTool("pdftotext", {"-f", n, "-l", n, "-layout", file, "-"}).simplified();
-}
