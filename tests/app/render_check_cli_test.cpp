@@ -30,9 +30,6 @@ const QByteArray kClosedPipe =
 
 TEST(CheckCommand, EveryExampleChecksClean) {
   const QDir examples(QStringLiteral(RENNOGRAF_SOURCE_DIR "/examples"));
-  // The two symbol sheets show every fitting and valve between two short
-  // pipes whose outer ends are open on purpose; those stay warnings.
-  const QStringList symbolSheets = {QStringLiteral("armatur.tubx"), QStringLiteral("ventilar.tubx")};
   QStringList names;
   QDirIterator it(examples.path(), {QStringLiteral("*.tubx")}, QDir::Files, QDirIterator::Subdirectories);
   while (it.hasNext()) names << examples.relativeFilePath(it.next());
@@ -41,13 +38,7 @@ TEST(CheckCommand, EveryExampleChecksClean) {
     const RenderRun r = render({QStringLiteral("--check"), examples.filePath(name)});
     EXPECT_EQ(r.exitCode, 0) << name.toStdString() << r.out.toStdString();
     EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
-    if (!symbolSheets.contains(name)) {
-      EXPECT_EQ(r.out, QByteArray()) << name.toStdString();
-      continue;
-    }
-    for (const QByteArray& line : r.out.split('\n')) {
-      EXPECT_TRUE(line.isEmpty() || line.contains(": åtvaring: Røyrenden i (")) << line.toStdString();
-    }
+    EXPECT_EQ(r.out, QByteArray()) << name.toStdString();
   }
 }
 
