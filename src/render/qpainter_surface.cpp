@@ -13,29 +13,35 @@
 
 QColor toQColor(TColor c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
 
-// Laid-out labels, kept across repaints: shaping text is the dearest part of
-// a pass and the same labels come back on every repaint. One table per font
-// and resolution, so a lookup hashes the text alone.
-struct LaidOutText {
-  QStaticText text;
-  int width;
-};
-
+// Laid-out labels and their widths, kept across repaints: shaping text is
+// the dearest part of a pass and the same labels come back on every repaint.
+// One table per font and resolution, so a lookup hashes the text alone. A
+// pass measures every label but draws only those in view, so the layout is
+// made only for a text that is drawn.
 class FontLayouts {
  public:
-  const LaidOutText& get(const QFont& font, const QFontMetrics& metrics, const QString& text) {
-    auto it = entries_.find(text);
-    if (it != entries_.end()) return *it;
-    if (entries_.size() > 50000) entries_.clear();
+  const QStaticText& laidOut(const QFont& font, const QString& text) {
+    auto it = layouts_.find(text);
+    if (it != layouts_.end()) return *it;
+    if (layouts_.size() > kMaxEntries) layouts_.clear();
     QStaticText laidOut(text);
     laidOut.setTextFormat(Qt::PlainText);
     laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
     laidOut.prepare(QTransform(), font);
-    return *entries_.insert(text, {laidOut, metrics.horizontalAdvance(text)});
+    return *layouts_.insert(text, laidOut);
+  }
+
+  int width(const QFontMetrics& metrics, const QString& text) {
+    auto it = widths_.find(text);
+    if (it != widths_.end()) return *it;
+    if (widths_.size() > kMaxEntries) widths_.clear();
+    return *widths_.insert(text, metrics.horizontalAdvance(text));
   }
 
  private:
-  QHash<QString, LaidOutText> entries_;
+  static constexpr qsizetype kMaxEntries = 200000;
+  QHash<QString, QStaticText> layouts_;
+  QHash<QString, int> widths_;
 };
 
 namespace {
@@ -188,12 +194,13 @@ void QPainterSurface::fillRect(int x1, int y1, int x2, int y2) {
 // Draws text with its top-left corner at the painter's origin, on the brush
 // colour unless the brush is clear.
 void QPainterSurface::drawTextAt(const QString& text) {
-  const LaidOutText& laidOut = layouts_->get(font_, metrics_, text);
+  const QStaticText& laidOut = layouts_->laidOut(font_, text);
+  const int width = layouts_->width(metrics_, text);
   if (brushStyle_ != BrushStyle::Clear)
-    painter_.fillRect(QRect(0, 0, laidOut.width, metrics_.height()), toQColor(brushColor_));
+    painter_.fillRect(QRect(0, 0, width, metrics_.height()), toQColor(brushColor_));
   const QPen saved = painter_.pen();
   painter_.setPen(toQColor(fontColor_));
-  painter_.drawStaticText(QPoint(0, 0), laidOut.text);
+  painter_.drawStaticText(QPoint(0, 0), laidOut);
   painter_.setPen(saved);
 }
 
@@ -213,7 +220,7 @@ void QPainterSurface::rotatedTextOut(int x, int y, const QString& text) {
 }
 
 // Measured on the device itself: a printer's resolution differs from the screen's.
-int QPainterSurface::textWidth(const QString& text) const { return layouts_->get(font_, metrics_, text).width; }
+int QPainterSurface::textWidth(const QString& text) const { return layouts_->width(metrics_, text); }
 int QPainterSurface::textHeight(const QString&) const { return metrics_.height(); }
 
 void QPainterSurface::stretchDraw(int x1, int y1, int x2, int y2, const QString& pictureFile) {
