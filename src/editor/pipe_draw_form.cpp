@@ -24,6 +24,9 @@
 #include "editor/object_editor.h"
 #include "editor/object_toolbar.h"
 #include "editor/canvas.h"
+#include "editor/canvas_commands.h"
+#include "editor/display_switches.h"
+#include "editor/hint_line.h"
 #include "editor/category_panel.h"
 #include "editor/editor_menus.h"
 #include "editor/list_commands.h"
@@ -71,6 +74,9 @@ TPipeDrawForm::TPipeDrawForm(Walker& canvasWalker, const QStringList& fileArgume
   titlePrint_ = new TitlePrintWindows(*this);
   objectEditor_ = new ObjectEditor(*this);
   objectToolbar_ = new ObjectToolbar(*this);
+  canvasCommands_ = new CanvasCommands(*this);
+  displaySwitches_ = new DisplaySwitches(*this);
+  hintLine_ = new HintLine(*this);
 }
 
 TPipeDrawForm::~TPipeDrawForm() = default;
@@ -167,18 +173,6 @@ void TPipeDrawForm::connectPanels() {
   connect(b.TrackBar1, &QSlider::valueChanged, canvas_, &DiagramCanvas::setGridUnit);
   connect(b.ResetButton, &QToolButton::clicked, this, &TPipeDrawForm::ResetDisplay);
   connect(b.UpdateButton, &QToolButton::clicked, this, &TPipeDrawForm::UpdateView);
-  connect(b.TextModeCombo, &QComboBox::activated, this, [this](int mode) {
-    walker_.ctx.textMode = mode;
-    ReDraw();
-  });
-  connect(b.ShowPos, &QCheckBox::clicked, this, [this](bool on) {
-    walker_.ctx.showPos = on;
-    ReDraw();
-  });
-  connect(b.ShowXY, &QCheckBox::clicked, this, [this](bool on) {
-    walker_.ctx.showXY = on;
-    ReDraw();
-  });
 
   connect(&model_, &ObjectListModel::linesChanged, this, [this] {
     passMessageFilter_.clear();

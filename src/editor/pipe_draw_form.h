@@ -29,6 +29,9 @@ class ToolPanel;
 class Walker;
 class ObjectEditor;
 class ObjectToolbar;
+class CanvasCommands;
+class DisplaySwitches;
+class HintLine;
 
 class TPipeDrawForm : public QMainWindow {
   Q_OBJECT
@@ -52,6 +55,7 @@ class TPipeDrawForm : public QMainWindow {
   ToolPanel& toolPanel() { return *ToolPanel_; }
   ObjectEditor& objectEditor() { return *objectEditor_; }
   ObjectToolbar& objectToolbar() { return *objectToolbar_; }
+  CanvasCommands& canvasCommands() { return *canvasCommands_; }
   QLabel& hintPanel() { return *HintPanel; }
   QWidget& rightPanel() { return *Panel2; }
   // The title-fields and print windows, owners of the head lines 1 and 2.
@@ -118,4 +122,7 @@ class TPipeDrawForm : public QMainWindow {
   PropertyGroup* CategoryPanelGroup1 = nullptr;
   QSplitter* splitter_ = nullptr;
   TitlePrintWindows* titlePrint_ = nullptr;
+  CanvasCommands* canvasCommands_ = nullptr;
+  DisplaySwitches* displaySwitches_ = nullptr;
+  HintLine* hintLine_ = nullptr;
 };
