@@ -43,3 +43,7 @@ done
 echo "docs/editor-2x.png"
 env -u QT_QPA_PLATFORM QT_SCALE_FACTOR=2 xvfb-run -a -s "-screen 0 3200x2000x24" \
   "$build/rennograf" --screenshot "$docs/editor-2x.png" examples/pumpestasjon.tubx
+echo "docs/canvas-point-pick.png"
+env -u QT_QPA_PLATFORM xvfb-run -a -s "$screen" "$build/rennograf" --screenshot "$docs/canvas-point-pick.png" \
+  --screenshot-select 14 --screenshot-click ShowPos --screenshot-click ShowXY --screenshot-click PosImage \
+  --screenshot-hover 2 examples/pumpestasjon.tubx
