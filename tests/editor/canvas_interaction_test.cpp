@@ -254,7 +254,8 @@ TEST(CanvasPick, PointPickMarksThePointUnderTheMouseOnTopOfThePicture) {
   Canvas f(kBody, kPipeAfterValve);
   const int passes = f.canvas().passCount();
   const auto red = [&f](QPoint p) { return f.view()->grab().toImage().pixelColor(p) == QColor(Qt::red); };
-  QTest::mouseMove(f.view(), {121, 158});
+  // (A move to where the mouse already is would not be delivered.)
+  QTest::mouseMove(f.view(), {122, 159});
   EXPECT_FALSE(f.canvas().pointMark());  // no pick yet
 
   f.clickButton("PosPickButton");
