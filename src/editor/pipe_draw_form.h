@@ -16,9 +16,12 @@
 class QLabel;
 class QSplitter;
 class ButtonPanel;
+class CanvasCommands;
 class DiagramCanvas;
+class DisplaySwitches;
 class EditorMenus;
 class ListCommands;
+class HintLine;
 class ListPanel;
 class ListToolButtons;
 class NumberingCommands;
@@ -29,9 +32,6 @@ class ToolPanel;
 class Walker;
 class ObjectEditor;
 class ObjectToolbar;
-class CanvasCommands;
-class DisplaySwitches;
-class HintLine;
 
 class TPipeDrawForm : public QMainWindow {
   Q_OBJECT
@@ -47,6 +47,8 @@ class TPipeDrawForm : public QMainWindow {
   DiagramFiles& files() { return files_; }
   EditorMenus& menus() { return *menus_; }
   DiagramCanvas& canvas() { return *canvas_; }
+  // Presses on the drawing: selection and the picks.
+  CanvasCommands& canvasCommands() { return *canvasCommands_; }
   ButtonPanel& buttonPanel() { return *AllButtonPanel; }
   ListPanel& listPanel() { return *Panel3; }
   ListCommands& listCommands() { return *listCommands_; }
@@ -55,7 +57,6 @@ class TPipeDrawForm : public QMainWindow {
   ToolPanel& toolPanel() { return *ToolPanel_; }
   ObjectEditor& objectEditor() { return *objectEditor_; }
   ObjectToolbar& objectToolbar() { return *objectToolbar_; }
-  CanvasCommands& canvasCommands() { return *canvasCommands_; }
   QLabel& hintPanel() { return *HintPanel; }
   QWidget& rightPanel() { return *Panel2; }
   // The title-fields and print windows, owners of the head lines 1 and 2.
@@ -113,6 +114,9 @@ class TPipeDrawForm : public QMainWindow {
   ObjectToolbar* objectToolbar_ = nullptr;
   ToolPanel* ToolPanel_ = nullptr;
   DiagramCanvas* canvas_ = nullptr;
+  CanvasCommands* canvasCommands_ = nullptr;
+  DisplaySwitches* displaySwitches_ = nullptr;
+  HintLine* hintLine_ = nullptr;
   QWidget* Panel2 = nullptr;
   ListPanel* Panel3 = nullptr;
   ListCommands* listCommands_ = nullptr;
@@ -122,7 +126,4 @@ class TPipeDrawForm : public QMainWindow {
   PropertyGroup* CategoryPanelGroup1 = nullptr;
   QSplitter* splitter_ = nullptr;
   TitlePrintWindows* titlePrint_ = nullptr;
-  CanvasCommands* canvasCommands_ = nullptr;
-  DisplaySwitches* displaySwitches_ = nullptr;
-  HintLine* hintLine_ = nullptr;
 };
