@@ -62,3 +62,8 @@ printf '[STANDARD]\r\nTubalShowPaper=1\r\nTubalShowList=0\r\nTubalShowObject=0\r
   > "$scratch/outline/Ossora/etc/ossora.ini"
 APPDATA="$scratch/outline" env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1960x1360x24" \
   "$build/rennograf" --screenshot "$docs/print-outline.png" examples/pumpestasjon.tubx
+
+echo "docs/canvas-point-pick.png"
+env -u QT_QPA_PLATFORM xvfb-run -a -s "$screen" "$build/rennograf" --screenshot "$docs/canvas-point-pick.png" \
+  --screenshot-select 14 --screenshot-click ShowPos --screenshot-click ShowXY --screenshot-click PosImage \
+  --screenshot-hover 2 examples/pumpestasjon.tubx

@@ -25,6 +25,10 @@ EditorCommandLine parseEditorCommandLine(const QStringList& arguments) {
       bool number = false;
       if (hasNext) c.selectLine = arguments[++i].toInt(&number);
       if (!number) return missing(a), c;
+    } else if (a == QLatin1StringView("--screenshot-hover")) {
+      bool number = false;
+      if (hasNext) c.hoverPoint = arguments[++i].toInt(&number);
+      if (!number) return missing(a), c;
     } else if (a == QLatin1StringView("--screenshot-click")) {
       if (!hasNext) return missing(a), c;
       c.clicksBefore.append(arguments[++i]);

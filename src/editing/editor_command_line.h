@@ -13,6 +13,7 @@ struct EditorCommandLine {
   QStringList actionsBefore;  // --screenshot-after CAPTION (repeatable): menu items run first
   int selectLine = -1;        // --screenshot-select LINE: that line selected before the menu items
   QStringList clicksBefore;   // --screenshot-click NAME (repeatable): buttons pressed after the menu items
+  int hoverPoint = -1;        // --screenshot-hover POINT: the mouse over that point of the drawing, last
   QString error;              // a Norwegian message for a bad command line
 };
 

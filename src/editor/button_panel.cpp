@@ -6,11 +6,12 @@
 #include <QSlider>
 #include <QToolButton>
 
+#include "editor/close_up_combo.h"
 #include "render/label_text.h"
 
 ButtonPanel::ButtonPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("AllButtonPanel"));
-  TextModeCombo = new QComboBox(this);
+  TextModeCombo = new CloseUpComboBox(this);
   TextModeCombo->setObjectName(QStringLiteral("TextModeCombo"));
   TextModeCombo->addItems(textModeNames());
   TextModeCombo->setCurrentIndex(1);

@@ -5,8 +5,9 @@
 
 #include <QWidget>
 
+#include "editor/close_up_combo.h"
+
 class QCheckBox;
-class QComboBox;
 class QHBoxLayout;
 class QSlider;
 class QToolButton;
@@ -17,7 +18,7 @@ class ButtonPanel : public QWidget {
  public:
   explicit ButtonPanel(QWidget* parent = nullptr);
 
-  QComboBox* TextModeCombo;
+  CloseUpComboBox* TextModeCombo;
   QSlider* TrackBar1;
   QToolButton* ResetButton;
   QToolButton* UpdateButton;

@@ -1,8 +1,10 @@
 #include "editor/canvas.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "render/pass_scope.h"
 #include "render/qpainter_surface.h"
@@ -23,6 +25,9 @@ DiagramCanvas::DiagramCanvas(Walker& walker, ObjectListModel& model, QWidget* pa
   verticalScrollBar()->setSingleStep(100);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // The wheel over the scroll bars is the canvas's wheel too.
+  horizontalScrollBar()->installEventFilter(this);
+  verticalScrollBar()->installEventFilter(this);
   updateScrollRanges();
 }
 
@@ -41,6 +46,7 @@ void DiagramCanvas::setGridUnit(int gridUnit) {
   if (walker_.ctx.gridUnit == gridUnit) return;
   walker_.ctx.gridUnit = gridUnit;
   ReDraw();
+  emit gridUnitChanged(gridUnit);
 }
 
 void DiagramCanvas::requestRedraw() {
@@ -52,8 +58,13 @@ void DiagramCanvas::requestRedraw() {
   });
 }
 
+void DiagramCanvas::flushRedraw() {
+  if (pending_) ReDraw();
+}
+
 void DiagramCanvas::ReDraw() {
   pending_ = false;
+  pointMark_.reset();
   // The pass is recorded, not drawn: the view takes what it needs from the
   // recording now and at every scroll until the next pass.
   auto list = std::make_unique<DisplayList>(measuring_, viewport()->size());
@@ -105,6 +116,11 @@ void DiagramCanvas::paintEvent(QPaintEvent*) {
   else if (backing_.size() != viewport()->size()) paintView();
   QPainter painter(viewport());
   painter.drawImage(0, 0, backing_);
+  if (pointMark_) {
+    painter.setPen(QPen(Qt::red, 2, Qt::SolidLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(pointMark_->topLeft() - scrollPosition(), pointMark_->bottomRight() - scrollPosition()));
+  }
 }
 
 void DiagramCanvas::resizeEvent(QResizeEvent* event) {
@@ -115,3 +131,103 @@ void DiagramCanvas::resizeEvent(QResizeEvent* event) {
 
 // Scrolling shows another part of the same drawing: no new pass.
 void DiagramCanvas::scrollContentsBy(int, int) { paintView(); }
+
+void DiagramCanvas::PickPos(tPickType type) {
+  pick_.set(type);
+  switch (type) {
+    case ptPos:
+    case ptLength: viewport()->setCursor(Qt::CrossCursor); break;
+    case ptPoint: viewport()->setCursor(Qt::PointingHandCursor); break;
+    default: viewport()->unsetCursor(); break;
+  }
+}
+
+bool DiagramCanvas::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::Enter) emit entered();
+  if (event->type() == QEvent::Leave) MovingDrawing = false;
+  return QAbstractScrollArea::viewportEvent(event);
+}
+
+bool DiagramCanvas::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Wheel &&
+      (watched == horizontalScrollBar() || watched == verticalScrollBar())) {
+    turnWheel(static_cast<QWheelEvent*>(event));
+    return true;
+  }
+  return QAbstractScrollArea::eventFilter(watched, event);
+}
+
+void DiagramCanvas::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (event->button() == Qt::MiddleButton) {
+    MovingDrawing = true;
+    ScrollPos = scrollPosition();
+    MoveFrom = at;
+    return;
+  }
+  // The press acts on the drawing of the lines as they are now.
+  flushRedraw();
+  const QPoint p = canvasPosition(at);
+  const tPickType kind = pick_.type();
+  if (kind == ptNone) {
+    emit objectPressed(p, event->button(), event->globalPosition().toPoint());
+    return;
+  }
+  // Ended first: what the pick does may ask the user something.
+  PickPos(ptNone);
+  emit pickPressed(kind, p);
+}
+
+void DiagramCanvas::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (MovingDrawing) {
+    // Outside the viewport the drag is over, even with the button held
+    // (the view keeps the mouse while a button is down).
+    if (!viewport()->rect().contains(at)) {
+      MovingDrawing = false;
+      return;
+    }
+    setScrollPosition(dragScroll(ScrollPos, MoveFrom, at));
+    return;
+  }
+  if (pick_.PickPoint) markPointNear(canvasPosition(at));
+}
+
+void DiagramCanvas::mouseReleaseEvent(QMouseEvent*) { MovingDrawing = false; }
+
+void DiagramCanvas::wheelEvent(QWheelEvent* event) { turnWheel(event); }
+
+void DiagramCanvas::turnWheel(QWheelEvent* event) {
+  event->accept();
+  const QPoint angle = event->angleDelta();
+  const int delta = angle.y() != 0 ? angle.y() : angle.x();
+  if (event->modifiers() & Qt::ControlModifier) zoom(delta);
+  else setScrollPosition(scrollPosition() + wheelScroll(delta, event->modifiers() & Qt::ShiftModifier));
+}
+
+// The pass at the new grid unit runs first, so that the scroll bars already
+// span the drawing at that size when the correction is added.
+void DiagramCanvas::zoom(int delta) {
+  const int g0 = gridUnit();
+  const int g1 = zoomedGridUnit(g0, delta);
+  if (g1 == g0) return;
+  const QPoint correction = zoomScrollCorrection(g0, g1, size());
+  const QPoint scroll = scrollPosition();
+  setGridUnit(g1);
+  setScrollPosition(scroll + correction);
+}
+
+void DiagramCanvas::markPointNear(QPoint canvasPosition) {
+  if (pointMark_) {
+    viewport()->update(markArea(*pointMark_));
+    pointMark_.reset();
+  }
+  const int n = pointNear(walker_.points(), walker_.publishedPointCount(), canvasPosition);
+  if (n < 0) return;
+  pointMark_ = pointMarkRect(walker_.point(n));
+  viewport()->update(markArea(*pointMark_));
+}
+
+QRect DiagramCanvas::markArea(const QRect& mark) const {
+  return mark.translated(-scrollPosition()).adjusted(-2, -2, 2, 2);
+}

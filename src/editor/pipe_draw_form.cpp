@@ -25,12 +25,15 @@
 #include "editor/object_toolbar.h"
 #include "editor/insert_commands.h"
 #include "editor/canvas.h"
+#include "editor/canvas_commands.h"
 #include "editor/category_panel.h"
+#include "editor/display_switches.h"
 #include "editor/editor_menus.h"
 #include "editor/import_commands.h"
 #include "editor/list_commands.h"
 #include "editor/list_panel.h"
 #include "editor/list_tool_buttons.h"
+#include "editor/hint_line.h"
 #include "editor/numbering_commands.h"
 #include "editor/object_popup_menu.h"
 #include "editor/output_commands.h"
@@ -77,6 +80,9 @@ TPipeDrawForm::TPipeDrawForm(Walker& canvasWalker, const QStringList& fileArgume
   importCommands_ = new ImportCommands(*this);
   insertCommands_ = new InsertCommands(*this);
   outputCommands_ = new OutputCommands(*this);
+  canvasCommands_ = new CanvasCommands(*this);
+  displaySwitches_ = new DisplaySwitches(*this);
+  hintLine_ = new HintLine(*this);
 }
 
 TPipeDrawForm::~TPipeDrawForm() = default;
@@ -173,18 +179,6 @@ void TPipeDrawForm::connectPanels() {
   connect(b.TrackBar1, &QSlider::valueChanged, canvas_, &DiagramCanvas::setGridUnit);
   connect(b.ResetButton, &QToolButton::clicked, this, &TPipeDrawForm::ResetDisplay);
   connect(b.UpdateButton, &QToolButton::clicked, this, &TPipeDrawForm::UpdateView);
-  connect(b.TextModeCombo, &QComboBox::activated, this, [this](int mode) {
-    walker_.ctx.textMode = mode;
-    ReDraw();
-  });
-  connect(b.ShowPos, &QCheckBox::clicked, this, [this](bool on) {
-    walker_.ctx.showPos = on;
-    ReDraw();
-  });
-  connect(b.ShowXY, &QCheckBox::clicked, this, [this](bool on) {
-    walker_.ctx.showXY = on;
-    ReDraw();
-  });
 
   connect(&model_, &ObjectListModel::linesChanged, this, [this] {
     passMessageFilter_.clear();

@@ -16,10 +16,13 @@
 class QLabel;
 class QSplitter;
 class ButtonPanel;
+class CanvasCommands;
 class DiagramCanvas;
+class DisplaySwitches;
 class EditorMenus;
 class ImportCommands;
 class ListCommands;
+class HintLine;
 class ListPanel;
 class ListToolButtons;
 class NumberingCommands;
@@ -47,6 +50,8 @@ class TPipeDrawForm : public QMainWindow {
   DiagramFiles& files() { return files_; }
   EditorMenus& menus() { return *menus_; }
   DiagramCanvas& canvas() { return *canvas_; }
+  // Presses on the drawing: selection and the picks.
+  CanvasCommands& canvasCommands() { return *canvasCommands_; }
   ButtonPanel& buttonPanel() { return *AllButtonPanel; }
   ListPanel& listPanel() { return *Panel3; }
   ListCommands& listCommands() { return *listCommands_; }
@@ -119,6 +124,9 @@ class TPipeDrawForm : public QMainWindow {
   InsertCommands* insertCommands_ = nullptr;
   ToolPanel* ToolPanel_ = nullptr;
   DiagramCanvas* canvas_ = nullptr;
+  CanvasCommands* canvasCommands_ = nullptr;
+  DisplaySwitches* displaySwitches_ = nullptr;
+  HintLine* hintLine_ = nullptr;
   QWidget* Panel2 = nullptr;
   ListPanel* Panel3 = nullptr;
   ListCommands* listCommands_ = nullptr;

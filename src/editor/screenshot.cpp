@@ -3,10 +3,12 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QTextStream>
 
+#include "editor/canvas.h"
 #include "editor/editor_menus.h"
 #include "editor/pipe_draw_form.h"
 
@@ -32,6 +34,23 @@ QPixmap withPopups(QWidget& window) {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->isVisible() && w->windowType() == Qt::Popup) painter.drawPixmap(w->mapToGlobal(QPoint(0, 0)) - origin, w->grab());
   return picture;
+}
+
+// The mouse moved onto a point of the drawing, the view scrolled to show it
+// when it lies outside.
+bool hoverOverPoint(DiagramCanvas& canvas, int point) {
+  const Walker& walker = canvas.walker();
+  if (point < 0 || point >= walker.publishedPointCount())
+    return fail(QStringLiteral("Finn ikkje punktet %1").arg(point));
+  const QPoint at = walker.point(point);
+  QWidget* view = canvas.viewport();
+  if (!view->rect().contains(at - canvas.scrollPosition()))
+    canvas.setScrollPosition(at - QPoint(view->width() / 2, view->height() / 2));
+  const QPointF local = at - canvas.scrollPosition();
+  QMouseEvent move(QEvent::MouseMove, local, view->mapToGlobal(local), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(view, &move);
+  QApplication::processEvents();
+  return true;
 }
 
 }  // namespace
@@ -64,6 +83,7 @@ bool takeScreenshot(TPipeDrawForm& form, const EditorCommandLine& commandLine) {
   }
   form.ReDraw();
   QApplication::processEvents();
+  if (commandLine.hoverPoint >= 0 && !hoverOverPoint(form.canvas(), commandLine.hoverPoint)) return false;
   if (!withPopups(*target).save(commandLine.screenshot, "PNG"))
     return fail(QStringLiteral("Kan ikkje skrive fila %1").arg(commandLine.screenshot));
   return true;

@@ -449,9 +449,11 @@ void Walker::applyObjectPen() {
   }
 }
 
+// The selected object's facts are recorded whether or not its line is
+// ticked: picks on a dimmed object measure from where it is drawn.
 void Walker::setSurfaceForObject(const ObjectListSource& list) {
   obj.drawnNormally = list.isChecked(lineIndex_);
-  if (obj.drawnNormally && isSelectedLine()) {
+  if (isSelectedLine()) {
     selected_.line = lineIndex_;
     selected_.firstPoint = pointCount_;
     selected_.x = obj.startX;

@@ -144,6 +144,28 @@ TEST(Walker, SelectedUncheckedAndBlockLinesGetTheirPens) {
   EXPECT_EQ(s.info, QStringLiteral("Punkt: 1  X: 12  Y: 20  Linje:1"));
 }
 
+// Picks measure from the selected object's start, so an unticked (dimmed)
+// selected object still reports where it is drawn.
+TEST(Walker, AnUntickedSelectedObjectStillRecordsItsFacts) {
+  TestPass p;
+  p.list = LineList({obj("TYPE:PIPE;LEN:2;" + kStart), obj("TYPE:PIPE;LEN:3;DIR:DOWN;")}, 1);
+  p.list.setChecked(1, false);
+  p.redraw();
+  const SelectedObject& s = p.walker.selected();
+  EXPECT_EQ(s.line, 1);
+  EXPECT_EQ(s.firstPoint, 1);
+  EXPECT_EQ(QPoint(s.x, s.y), QPoint(96, 160));
+  EXPECT_EQ(s.direction, Direction::Down);
+  EXPECT_EQ(s.info, QStringLiteral("Punkt: 1  X: 12  Y: 20  Linje:1"));
+  TColor penOfTheDownwardRun = kBlack;
+  TColor pen = kBlack;
+  for (const RecordedOp& op : p.surface.ops()) {
+    if (op.kind == RecordedOp::Kind::Pen) pen = op.color;
+    if (op.kind == RecordedOp::Kind::Line && op.a == QPoint(96, 160)) penOfTheDownwardRun = pen;
+  }
+  EXPECT_EQ(penOfTheDownwardRun, kDimmed);
+}
+
 TEST(Walker, ShowPosWritesEveryPointNumberOnce) {
   TestPass p;
   p.walker.ctx.showPos = true;
