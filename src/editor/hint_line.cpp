@@ -2,15 +2,12 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QLineEdit>
 #include <QSlider>
 #include <QToolButton>
 
 #include "editor/button_panel.h"
 #include "editor/canvas.h"
-#include "editor/palette_box.h"
 #include "editor/pipe_draw_form.h"
-#include "editor/tool_panel.h"
 
 HintLine::HintLine(TPipeDrawForm& form) : QObject(&form), form_(form) {
   ButtonPanel& b = form.buttonPanel();
@@ -20,16 +17,12 @@ HintLine::HintLine(TPipeDrawForm& form) : QObject(&form), form_(form) {
     if (tool->window() == &form) watch(tool);
   for (QWidget* control : std::initializer_list<QWidget*>{b.TextModeCombo, b.ShowPos, b.ShowXY, b.TrackBar1})
     watch(control);
-  ToolPanel& tools = form.toolPanel();
-  for (QWidget* control : std::initializer_list<QWidget*>{tools.PipeAfter, tools.StdLength, tools.MenuPaintBox})
-    watch(control);
 }
 
 void HintLine::watch(QWidget* control) { control->installEventFilter(this); }
 
 QString HintLine::hintOf(QWidget* control) const {
   const ButtonPanel& b = form_.buttonPanel();
-  if (control == form_.toolPanel().MenuPaintBox) return {};
   if (control == b.ShowPos || control == b.ShowXY)
     return control->toolTip() + QLatin1Char(' ') + form_.canvas().walker().selected().info;
   return control->toolTip();

@@ -1,8 +1,8 @@
-// The hint line (`HintPanel`) follows the mouse: entering a toolbar button,
-// the text-mode combo, "Røyr etter" or "Standard lengd:" shows that
-// control's hint; ShowPos and ShowXY add the selected object's facts as the
-// last pass reported them; the palette clears the line; the zoom slider
-// shows its hint when it takes the focus. The canvas shows its own hint.
+// The hint line (`HintPanel`) follows the mouse over the toolbar: entering a
+// toolbar button or the text-mode combo shows that control's hint; ShowPos
+// and ShowXY add the selected object's facts as the last pass reported them;
+// the zoom slider shows its hint when it takes the focus. The symbol panel
+// and the canvas show their own hints.
 #pragma once
 
 #include <QObject>
