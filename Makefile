@@ -12,7 +12,7 @@ PACKAGES += locales
 LAUNCHER := $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 QT_ENV = QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$${XDG_RUNTIME_DIR:-/tmp/rennograf-runtime-$$(id -u)}
 
-.PHONY: deps deps-clang configure build test install docs run bench sanitize fuzz clean
+.PHONY: deps deps-clang configure build test install docs run bench sanitize fuzz monkey clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -53,7 +53,9 @@ run: build
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do $(QT_ENV) $$b; done
 
-# The whole test suite built with clang, AddressSanitizer and UndefinedBehaviorSanitizer.
+# The whole test suite built with clang, AddressSanitizer and UndefinedBehaviorSanitizer;
+# the monkey runs SANITIZE_MONKEY_STEPS steps there.
+SANITIZE_MONKEY_STEPS ?= 3000
 deps-clang: deps
 	@for p in clang libclang-rt-14-dev; do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
@@ -65,9 +67,19 @@ sanitize: deps-clang
 	  -DRENNOGRAF_SANITIZE=ON -DRENNOGRAF_BUILD_TESTS=ON -DRENNOGRAF_BUILD_BENCH=OFF
 	cmake --build build-sanitize
 	@mkdir -p /tmp/rennograf-runtime-$$(id -u) && chmod 700 /tmp/rennograf-runtime-$$(id -u)
-	cd build-sanitize && $(QT_ENV) ASAN_OPTIONS=detect_leaks=1 \
+	cd build-sanitize && $(QT_ENV) RENNOGRAF_MONKEY_STEPS=$(SANITIZE_MONKEY_STEPS) ASAN_OPTIONS=detect_leaks=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure --timeout 900
+
+# The monkey on the editor window alone: STEPS random steps from SEED. A failure
+# prints the seed, the step and the steps before it.
+STEPS ?= 20000
+SEED ?= 1
+monkey: configure
+	cmake --build $(BUILD) --target rennograf_tests
+	@mkdir -p /tmp/rennograf-runtime-$$(id -u) && chmod 700 /tmp/rennograf-runtime-$$(id -u)
+	$(QT_ENV) RENNOGRAF_MONKEY_STEPS=$(STEPS) RENNOGRAF_MONKEY_SEED=$(SEED) \
+	  $(BUILD)/tests/rennograf_tests --gtest_filter=Monkey.RandomSteps
 
 # libFuzzer programs, each run FUZZ_SECONDS (default 60).
 fuzz: deps-clang
