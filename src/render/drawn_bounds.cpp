@@ -30,8 +30,8 @@ QRect drawnBounds(const std::vector<RecordedOp>& ops) {
       case K::Arc:
       case K::Picture: include(r, op.a, op.b); break;
       case K::Text: {
-        const QFont font = diagramFont(fontSize, bold);
-        const int w = diagramTextWidth(font, op.text), h = diagramTextHeight(font, op.text);
+        DiagramTextMetrics& metrics = DiagramTextMetrics::of(fontSize, bold);
+        const int w = metrics.width(op.text), h = metrics.height();
         if (op.rotated) include(r, op.a, op.a + QPoint(h, -w));
         else include(r, op.a, op.a + QPoint(w, h));
         break;

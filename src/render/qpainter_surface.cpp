@@ -92,8 +92,8 @@ QPainterSurface::QPainterSurface(QPainter& painter, bool printer)
       font_(diagramFont(fontSize_, false)),
       metrics_(font_, painter.device()),
       layouts_(&layoutCache().forFont(layoutKeyOf(font_))) {
-  applyPen();
-  applyBrush();
+  syncPen();
+  syncBrush();
   painter_.setFont(font_);
 }
 
@@ -112,68 +112,83 @@ QString QPainterSurface::layoutKeyOf(const QFont& font) const {
   return font.key() + QLatin1Char('\x1f') + QString::number(dpi()) + QLatin1Char('\x1f');
 }
 
-void QPainterSurface::applyPen() {
+void QPainterSurface::syncPen() {
+  if (penSynced_) return;
   QPen pen(toQColor(penColor_));
   pen.setWidth(penWidth_ < 1 ? 1 : penWidth_);
   pen.setStyle(toQt(penStyle_));
   pen.setCapStyle(Qt::FlatCap);
   pen.setJoinStyle(Qt::MiterJoin);
   painter_.setPen(pen);
+  penSynced_ = true;
+  textPenSet_ = false;
 }
 
-void QPainterSurface::applyBrush() { painter_.setBrush(QBrush(toQColor(brushColor_), toQt(brushStyle_))); }
+void QPainterSurface::syncBrush() {
+  if (brushSynced_) return;
+  painter_.setBrush(QBrush(toQColor(brushColor_), toQt(brushStyle_)));
+  brushSynced_ = true;
+}
 
 void QPainterSurface::setPenColor(TColor color) {
-  if (color != penColor_) {
-    penColor_ = color;
-    applyPen();
-  }
+  if (color == penColor_) return;
+  penColor_ = color;
+  penSynced_ = false;
 }
 
 void QPainterSurface::setPenWidth(int width) {
-  if (width != penWidth_) {
-    penWidth_ = width;
-    applyPen();
-  }
+  if (width == penWidth_) return;
+  penWidth_ = width;
+  penSynced_ = false;
 }
 
 void QPainterSurface::setPenStyle(PenStyle style) {
-  if (style != penStyle_) {
-    penStyle_ = style;
-    applyPen();
-  }
+  if (style == penStyle_) return;
+  penStyle_ = style;
+  penSynced_ = false;
 }
 
 void QPainterSurface::setBrushColor(TColor color) {
-  if (color != brushColor_) {
-    brushColor_ = color;
-    applyBrush();
-  }
+  if (color == brushColor_) return;
+  brushColor_ = color;
+  brushSynced_ = false;
 }
 
 void QPainterSurface::setBrushStyle(BrushStyle style) {
-  if (style != brushStyle_) {
-    brushStyle_ = style;
-    applyBrush();
-  }
+  if (style == brushStyle_) return;
+  brushStyle_ = style;
+  brushSynced_ = false;
 }
 
 void QPainterSurface::setFontSize(int points) { applyFont(points, fontBold_); }
 void QPainterSurface::setFontBold(bool bold) { applyFont(fontSize_, bold); }
 
 void QPainterSurface::lineTo(int x, int y) {
+  syncPen();
   painter_.drawLine(position_, QPoint(x, y));
   position_ = {x, y};
 }
 
-void QPainterSurface::rectangle(int x1, int y1, int x2, int y2) { painter_.drawRect(box(x1, y1, x2, y2)); }
-void QPainterSurface::ellipse(int x1, int y1, int x2, int y2) { painter_.drawEllipse(box(x1, y1, x2, y2)); }
+void QPainterSurface::rectangle(int x1, int y1, int x2, int y2) {
+  syncPen();
+  syncBrush();
+  painter_.drawRect(box(x1, y1, x2, y2));
+}
+
+void QPainterSurface::ellipse(int x1, int y1, int x2, int y2) {
+  syncPen();
+  syncBrush();
+  painter_.drawEllipse(box(x1, y1, x2, y2));
+}
 
 void QPainterSurface::roundRect(int x1, int y1, int x2, int y2, int w, int h) {
+  syncPen();
+  syncBrush();
   painter_.drawRoundedRect(box(x1, y1, x2, y2), w / 2.0, h / 2.0);
 }
 
 void QPainterSurface::arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey) {
+  syncPen();
   const QRectF r = box(x1, y1, x2, y2);
   const double start = rayAngle(r, sx, sy);
   double span = rayAngle(r, ex, ey) - start;
@@ -182,34 +197,33 @@ void QPainterSurface::arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex
 }
 
 void QPainterSurface::fillRect(int x1, int y1, int x2, int y2) {
+  syncBrush();
   painter_.fillRect(box(x1, y1, x2, y2), painter_.brush());
 }
 
-// Draws text with its top-left corner at the painter's origin, on the brush
-// colour unless the brush is clear.
-void QPainterSurface::drawTextAt(const QString& text) {
+// Text with its top-left corner at `at` in the painter's coordinates, on the
+// brush colour unless the brush is clear. The text pen stays on the painter
+// until a stroke needs the stroke pen again.
+void QPainterSurface::drawText(QPoint at, const QString& text) {
   const LaidOutText& laidOut = layouts_->get(font_, metrics_, text);
   if (brushStyle_ != BrushStyle::Clear)
-    painter_.fillRect(QRect(0, 0, laidOut.width, metrics_.height()), toQColor(brushColor_));
-  const QPen saved = painter_.pen();
-  painter_.setPen(toQColor(fontColor_));
-  painter_.drawStaticText(QPoint(0, 0), laidOut.text);
-  painter_.setPen(saved);
+    painter_.fillRect(QRect(at.x(), at.y(), laidOut.width, metrics_.height()), toQColor(brushColor_));
+  if (!textPenSet_ || textPenColor_ != fontColor_) {
+    painter_.setPen(toQColor(fontColor_));
+    textPenSet_ = true;
+    textPenColor_ = fontColor_;
+    penSynced_ = false;
+  }
+  painter_.drawStaticText(at, laidOut.text);
 }
 
-void QPainterSurface::textOut(int x, int y, const QString& text) {
-  painter_.save();
-  painter_.translate(x, y);
-  drawTextAt(text);
-  painter_.restore();
-}
+void QPainterSurface::textOut(int x, int y, const QString& text) { drawText(QPoint(x, y), text); }
 
 void QPainterSurface::rotatedTextOut(int x, int y, const QString& text) {
-  painter_.save();
-  painter_.translate(x, y);
-  painter_.rotate(-90);
-  drawTextAt(text);
-  painter_.restore();
+  const QTransform saved = painter_.transform();
+  painter_.setTransform(QTransform(saved).translate(x, y).rotate(-90));
+  drawText(QPoint(0, 0), text);
+  painter_.setTransform(saved);
 }
 
 // Measured on the device itself: a printer's resolution differs from the screen's.

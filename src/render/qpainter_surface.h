@@ -54,10 +54,13 @@ class QPainterSurface : public Surface {
   int pageHeight() const override;
 
  private:
-  void applyPen();
-  void applyBrush();
+  // The painter's pen and brush follow the surface's only when something is
+  // drawn with them: a pass sets colour, width and style one after the other,
+  // often to what they already were.
+  void syncPen();
+  void syncBrush();
   void applyFont(int points, bool bold);
-  void drawTextAt(const QString& text);
+  void drawText(QPoint at, const QString& text);
   int dpi() const;
   QString layoutKeyOf(const QFont& font) const;
 
@@ -75,4 +78,8 @@ class QPainterSurface : public Surface {
   QFontMetrics metrics_;
   class FontLayouts* layouts_;  // laid-out texts of the current font at this resolution
   QPoint position_;
+  bool penSynced_ = false;    // the painter holds the stroke pen of the state above
+  bool brushSynced_ = false;  // the painter holds the brush of the state above
+  bool textPenSet_ = false;   // the painter holds the text pen of textPenColor_
+  TColor textPenColor_ = kBlack;
 };
