@@ -16,14 +16,9 @@ QColor toQColor(TColor c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
 // Laid-out labels, kept across repaints: shaping text is the dearest part of
 // a pass and the same labels come back on every repaint. One table per font
 // and resolution, so a lookup hashes the text alone.
-struct LaidOutText {
-  QStaticText text;
-  int width;
-};
-
 class FontLayouts {
  public:
-  const LaidOutText& get(const QFont& font, const QFontMetrics& metrics, const QString& text) {
+  const QStaticText& get(const QFont& font, const QString& text) {
     auto it = entries_.find(text);
     if (it != entries_.end()) return *it;
     if (entries_.size() > 50000) entries_.clear();
@@ -31,11 +26,11 @@ class FontLayouts {
     laidOut.setTextFormat(Qt::PlainText);
     laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
     laidOut.prepare(QTransform(), font);
-    return *entries_.insert(text, {laidOut, metrics.horizontalAdvance(text)});
+    return *entries_.insert(text, laidOut);
   }
 
  private:
-  QHash<QString, LaidOutText> entries_;
+  QHash<QString, QStaticText> entries_;
 };
 
 namespace {
@@ -60,19 +55,10 @@ Qt::BrushStyle toQt(BrushStyle s) {
   return Qt::SolidPattern;
 }
 
-class TextLayoutCache {
- public:
-  // fontKey names the font and the device resolution (see layoutKeyOf).
-  // The tables live as long as the program, so a surface may keep one.
-  FontLayouts& forFont(const QString& fontKey) { return byFont_[fontKey]; }
-
- private:
-  std::unordered_map<QString, FontLayouts> byFont_;
-};
-
-TextLayoutCache& layoutCache() {
-  static TextLayoutCache cache;
-  return cache;
+// The tables live as long as the program, so a surface may keep one.
+FontLayouts& layoutsFor(const DiagramTextMetrics& metrics) {
+  static auto* byFont = new std::unordered_map<const DiagramTextMetrics*, FontLayouts>;
+  return (*byFont)[&metrics];
 }
 
 QRectF box(int x1, int y1, int x2, int y2) { return QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(); }
@@ -89,12 +75,11 @@ double rayAngle(const QRectF& r, int x, int y) {
 QPainterSurface::QPainterSurface(QPainter& painter, bool printer)
     : painter_(painter),
       printer_(printer),
-      font_(diagramFont(fontSize_, false)),
-      metrics_(font_, painter.device()),
-      layouts_(&layoutCache().forFont(layoutKeyOf(font_))) {
+      metrics_(&DiagramTextMetrics::of(fontSize_, fontBold_, dpi())),
+      layouts_(&layoutsFor(*metrics_)) {
   syncPen();
   syncBrush();
-  painter_.setFont(font_);
+  painter_.setFont(metrics_->font());
 }
 
 // Fonts are set for every object; only a real change builds a new font.
@@ -102,14 +87,9 @@ void QPainterSurface::applyFont(int points, bool bold) {
   if (points == fontSize_ && bold == fontBold_) return;
   fontSize_ = points;
   fontBold_ = bold;
-  font_ = diagramFont(fontSize_, fontBold_);
-  metrics_ = QFontMetrics(font_, painter_.device());
-  layouts_ = &layoutCache().forFont(layoutKeyOf(font_));
-  painter_.setFont(font_);
-}
-
-QString QPainterSurface::layoutKeyOf(const QFont& font) const {
-  return font.key() + QLatin1Char('\x1f') + QString::number(dpi()) + QLatin1Char('\x1f');
+  metrics_ = &DiagramTextMetrics::of(fontSize_, fontBold_, dpi());
+  layouts_ = &layoutsFor(*metrics_);
+  painter_.setFont(metrics_->font());
 }
 
 void QPainterSurface::syncPen() {
@@ -205,16 +185,16 @@ void QPainterSurface::fillRect(int x1, int y1, int x2, int y2) {
 // brush colour unless the brush is clear. The text pen stays on the painter
 // until a stroke needs the stroke pen again.
 void QPainterSurface::drawText(QPoint at, const QString& text) {
-  const LaidOutText& laidOut = layouts_->get(font_, metrics_, text);
+  const QStaticText& laidOut = layouts_->get(metrics_->font(), text);
   if (brushStyle_ != BrushStyle::Clear)
-    painter_.fillRect(QRect(at.x(), at.y(), laidOut.width, metrics_.height()), toQColor(brushColor_));
+    painter_.fillRect(QRect(at.x(), at.y(), metrics_->width(text), metrics_->height()), toQColor(brushColor_));
   if (!textPenSet_ || textPenColor_ != fontColor_) {
     painter_.setPen(toQColor(fontColor_));
     textPenSet_ = true;
     textPenColor_ = fontColor_;
     penSynced_ = false;
   }
-  painter_.drawStaticText(at, laidOut.text);
+  painter_.drawStaticText(at, laidOut);
 }
 
 void QPainterSurface::textOut(int x, int y, const QString& text) { drawText(QPoint(x, y), text); }
@@ -226,9 +206,9 @@ void QPainterSurface::rotatedTextOut(int x, int y, const QString& text) {
   painter_.setTransform(saved);
 }
 
-// Measured on the device itself: a printer's resolution differs from the screen's.
-int QPainterSurface::textWidth(const QString& text) const { return layouts_->get(font_, metrics_, text).width; }
-int QPainterSurface::textHeight(const QString&) const { return metrics_.height(); }
+// Measured at the device's own resolution: a printer's differs from the screen's.
+int QPainterSurface::textWidth(const QString& text) const { return metrics_->width(text); }
+int QPainterSurface::textHeight(const QString&) const { return metrics_->height(); }
 
 void QPainterSurface::stretchDraw(int x1, int y1, int x2, int y2, const QString& pictureFile) {
   const QImage picture(pictureFile);

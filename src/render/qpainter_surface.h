@@ -1,8 +1,6 @@
 // The surface on a QPainter: canvas widget, QImage, printer, PDF or SVG page.
 #pragma once
 
-#include <QFont>
-#include <QFontMetrics>
 #include <QPoint>
 #include <QString>
 
@@ -62,7 +60,6 @@ class QPainterSurface : public Surface {
   void applyFont(int points, bool bold);
   void drawText(QPoint at, const QString& text);
   int dpi() const;
-  QString layoutKeyOf(const QFont& font) const;
 
   QPainter& painter_;
   bool printer_;
@@ -74,9 +71,8 @@ class QPainterSurface : public Surface {
   TColor fontColor_ = kBlack;
   int fontSize_ = 8;
   bool fontBold_ = false;
-  QFont font_;
-  QFontMetrics metrics_;
-  class FontLayouts* layouts_;  // laid-out texts of the current font at this resolution
+  class DiagramTextMetrics* metrics_;  // of the current font at the device's resolution
+  class FontLayouts* layouts_;         // laid-out texts of the current font at this resolution
   QPoint position_;
   bool penSynced_ = false;    // the painter holds the stroke pen of the state above
   bool brushSynced_ = false;  // the painter holds the brush of the state above

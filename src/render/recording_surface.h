@@ -95,3 +95,14 @@ class RecordingSurface : public Surface {
   int resolution_;
   mutable DiagramTextMetrics* metrics_ = nullptr;  // of the current font; null until measured
 };
+
+// Measures text as the recorder does and keeps no calls: the surface that
+// answers measurements for a display list, or stands in for one in a pass
+// whose drawing is not wanted.
+class MeasuringSurface : public RecordingSurface {
+ public:
+  using RecordingSurface::RecordingSurface;
+
+ protected:
+  void record(RecordedOp&&) override {}
+};

@@ -20,6 +20,8 @@ class DiagramTextMetrics {
   const QFont& font() const { return font_; }
   int width(const QString& text);
   int height() const { return height_; }
+  // From the top of a line of text down to its baseline.
+  int ascent() const { return metrics_.ascent(); }
 
   DiagramTextMetrics(int points, bool bold, int dpi);
 

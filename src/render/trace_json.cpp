@@ -1,76 +1,55 @@
 #include "render/trace_json.h"
 
 #include <QIODevice>
-#include <charconv>
-#include <string>
 
+#include "render/buffered_output.h"
 #include "render/recording_surface.h"
 #include "render/walker.h"
 
 namespace {
 
-// Compact JSON into a device through a buffer. Strings are escaped as
-// QJsonDocument escapes them, so traces read the same as they always have.
+// Compact JSON. Strings are escaped as QJsonDocument escapes them, so
+// traces read the same as they always have.
 class JsonOut {
  public:
-  explicit JsonOut(QIODevice& device) : device_(device) { buffer_.reserve(kFlushAt + 4096); }
-  ~JsonOut() { flush(); }
+  explicit JsonOut(QIODevice& device) : out_(device) {}
 
   JsonOut& raw(const char* text) {
-    buffer_.append(text);
-    return maybeFlush();
+    out_.append(text);
+    return *this;
   }
   JsonOut& key(const char* name) {
-    buffer_.append(1, '"').append(name).append("\":");
+    out_.append('"');
+    out_.append(name);
+    out_.append("\":", 2);
     return *this;
   }
   JsonOut& number(qint64 n) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-    buffer_.append(digits, std::size_t(end - digits));
-    return maybeFlush();
+    out_.number(n);
+    return *this;
   }
   JsonOut& boolean(bool b) { return raw(b ? "true" : "false"); }
   JsonOut& point(QPoint p) {
-    buffer_.push_back('[');
-    number(p.x());
-    buffer_.push_back(',');
-    number(p.y());
-    buffer_.push_back(']');
+    out_.append('[');
+    out_.number(p.x());
+    out_.append(',');
+    out_.number(p.y());
+    out_.append(']');
     return *this;
   }
   JsonOut& color(TColor c) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    const int parts[] = {redOf(c), greenOf(c), blueOf(c)};
-    char text[9] = {'"', '#'};
-    for (int i = 0; i < 3; ++i) {
-      text[2 + 2 * i] = kHex[(parts[i] >> 4) & 0xF];
-      text[3 + 2 * i] = kHex[parts[i] & 0xF];
-    }
-    text[8] = '"';
-    buffer_.append(text, sizeof text);
+    out_.append('"');
+    out_.color(c);
+    out_.append('"');
     return *this;
   }
   JsonOut& string(const QString& s);
-
-  bool flush() {
-    if (!buffer_.empty() && device_.write(buffer_.data(), qint64(buffer_.size())) != qint64(buffer_.size()))
-      failed_ = true;
-    buffer_.clear();
-    return !failed_;
-  }
+  bool flush() { return out_.flush(); }
 
  private:
-  static constexpr std::size_t kFlushAt = 1 << 16;
-  JsonOut& maybeFlush() {
-    if (buffer_.size() >= kFlushAt) flush();
-    return *this;
-  }
   void escaped(char16_t u);
 
-  QIODevice& device_;
-  std::string buffer_;
-  bool failed_ = false;
+  BufferedOutput out_;
 };
 
 char hexDigit(int v) { return char(v < 10 ? '0' + v : 'a' + v - 10); }
@@ -78,47 +57,38 @@ char hexDigit(int v) { return char(v < 10 ? '0' + v : 'a' + v - 10); }
 void JsonOut::escaped(char16_t u) {
   const char text[] = {'\\', 'u', hexDigit(u >> 12), hexDigit((u >> 8) & 0xF), hexDigit((u >> 4) & 0xF),
                        hexDigit(u & 0xF)};
-  buffer_.append(text, sizeof text);
+  out_.append(text, sizeof text);
 }
 
 // ASCII as it is but for quote, backslash and control characters; the rest
 // as UTF-8; a surrogate without its partner as a \u escape.
 JsonOut& JsonOut::string(const QString& s) {
-  buffer_.push_back('"');
+  out_.append('"');
   const char16_t* p = reinterpret_cast<const char16_t*>(s.constData());
   const char16_t* const end = p + s.size();
   while (p != end) {
-    const char16_t u = *p++;
-    if (u < 0x80) {
-      switch (u) {
-        case u'"': buffer_.append("\\\""); break;
-        case u'\\': buffer_.append("\\\\"); break;
-        case u'\b': buffer_.append("\\b"); break;
-        case u'\f': buffer_.append("\\f"); break;
-        case u'\n': buffer_.append("\\n"); break;
-        case u'\r': buffer_.append("\\r"); break;
-        case u'\t': buffer_.append("\\t"); break;
-        default:
-          if (u < 0x20) escaped(u);
-          else buffer_.push_back(char(u));
-      }
-    } else if (u < 0x800) {
-      const char bytes[] = {char(0xC0 | (u >> 6)), char(0x80 | (u & 0x3F))};
-      buffer_.append(bytes, sizeof bytes);
-    } else if (u >= 0xD800 && u <= 0xDBFF && p != end && *p >= 0xDC00 && *p <= 0xDFFF) {
-      const char32_t c = 0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(*p++) - 0xDC00);
-      const char bytes[] = {char(0xF0 | (c >> 18)), char(0x80 | ((c >> 12) & 0x3F)), char(0x80 | ((c >> 6) & 0x3F)),
-                            char(0x80 | (c & 0x3F))};
-      buffer_.append(bytes, sizeof bytes);
-    } else if (u >= 0xD800 && u <= 0xDFFF) {
-      escaped(u);
+    const char32_t c = nextCharacter(p, end);
+    if (c >= 0xD800 && c <= 0xDFFF) {
+      escaped(char16_t(c));
+    } else if (c >= 0x80) {
+      out_.utf8(c);
     } else {
-      const char bytes[] = {char(0xE0 | (u >> 12)), char(0x80 | ((u >> 6) & 0x3F)), char(0x80 | (u & 0x3F))};
-      buffer_.append(bytes, sizeof bytes);
+      switch (c) {
+        case u'"': out_.append("\\\""); break;
+        case u'\\': out_.append("\\\\"); break;
+        case u'\b': out_.append("\\b"); break;
+        case u'\f': out_.append("\\f"); break;
+        case u'\n': out_.append("\\n"); break;
+        case u'\r': out_.append("\\r"); break;
+        case u'\t': out_.append("\\t"); break;
+        default:
+          if (c < 0x20) escaped(char16_t(c));
+          else out_.append(char(c));
+      }
     }
   }
-  buffer_.push_back('"');
-  return maybeFlush();
+  out_.append('"');
+  return *this;
 }
 
 const char* penStyleName(int s) {
@@ -202,16 +172,6 @@ class StreamingRecorder : public RecordingSurface {
   bool first_ = true;
 };
 
-// Measures as the recorder does and keeps nothing: the rehearsal's surface.
-class DiscardingRecorder : public RecordingSurface {
- public:
-  explicit DiscardingRecorder(const TraceSurface& s)
-      : RecordingSurface(s.pageWidth, s.pageHeight, s.printer, s.resolution) {}
-
- protected:
-  void record(RecordedOp&&) override {}
-};
-
 void writeHead(JsonOut& j, const Walker& w) {
   j.raw("{").key("error");
   if (w.passError().isEmpty()) j.raw("null");
@@ -263,8 +223,8 @@ bool writeTrace(Walker& walker, const TracedPass& pass, const TraceSurface& surf
   JsonOut json(out);
   {
     Walker rehearsal = walker;
-    DiscardingRecorder discarding(surface);
-    pass(rehearsal, discarding);
+    MeasuringSurface measuring(surface.pageWidth, surface.pageHeight, surface.printer, surface.resolution);
+    pass(rehearsal, measuring);
     writeHead(json, rehearsal);
   }
   StreamingRecorder recorder(surface, json);

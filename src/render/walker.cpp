@@ -238,6 +238,7 @@ bool Walker::drawObject(const ObjectListSource& list, const QString& line) {
   const int t = typeNumberOf(*keyword);
   if (t >= 0) {
     if (!prepareObject(list, line)) return false;
+    surface().beginObjectLine(lineIndex_, t, obj.text);
     surface().setFontColor(obj.colorValue);
     surface().setFontSize(baseFontSize());
     obj.typeNumber = t;
@@ -266,6 +267,7 @@ bool Walker::drawObject(const ObjectListSource& list, const QString& line) {
   }
   addPoint(pen_);
   if (ctx.showPos) markPoints(firstPoint);
+  if (t >= 0) surface().endObjectLine();
   return true;
 }
 

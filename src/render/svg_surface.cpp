@@ -1,0 +1,456 @@
+#include "render/svg_surface.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <charconv>
+#include <cmath>
+
+#include "document/catalogue.h"
+#include "render/text_metrics.h"
+
+namespace {
+
+void appendColor(std::string& s, TColor c) {
+  char text[7];
+  writeColorHex(c, text);
+  s.append(text, sizeof text);
+}
+
+// Dash patterns in pen widths, as the image's pens draw them.
+const char* dashPattern(PenStyle style) {
+  switch (style) {
+    case PenStyle::Dash: return "4 2";
+    case PenStyle::Dot: return "1 2";
+    case PenStyle::DashDot: return "4 2 1 2";
+    case PenStyle::Solid: break;
+  }
+  return nullptr;
+}
+
+// Characters that XML 1.0 does not allow, written as the replacement character.
+bool allowedInXml(char32_t c) {
+  return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+         (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// Angle of the ray from the centre of the box through (x, y), in degrees
+// counter-clockwise from three o'clock as seen on screen (y downward).
+double rayAngle(double cx, double cy, int x, int y) { return std::atan2(-(y - cy), x - cx) * 180.0 / M_PI; }
+
+}  // namespace
+
+SvgSurface::SvgSurface(QIODevice& out, const QRect& area) : out_(out), area_(area) {
+  out_.append("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+              "version=\"1.1\" width=\"");
+  out_.number(area.width());
+  out_.append("\" height=\"");
+  out_.number(area.height());
+  out_.append("\" viewBox=\"");
+  out_.number(area.left());
+  out_.append(' ');
+  out_.number(area.top());
+  out_.append(' ');
+  out_.number(area.width());
+  out_.append(' ');
+  out_.number(area.height());
+  out_.append("\" font-family=\"Arial, 'Liberation Sans', 'DejaVu Sans', sans-serif\" "
+              "stroke-linecap=\"butt\" stroke-linejoin=\"miter\" stroke-miterlimit=\"2\">\n<rect x=\"");
+  out_.number(area.left());
+  out_.append("\" y=\"");
+  out_.number(area.top());
+  out_.append("\" width=\"");
+  out_.number(area.width());
+  out_.append("\" height=\"");
+  out_.number(area.height());
+  out_.append("\" fill=\"#FFFFFF\"/>\n");
+}
+
+bool SvgSurface::finish() {
+  closePath();
+  if (groupOpen_) out_.append("</g>\n");
+  groupOpen_ = false;
+  out_.append("</svg>\n");
+  return out_.flush();
+}
+
+void SvgSurface::setPenColor(TColor color) {
+  if (color == penColor_) return;
+  penColor_ = color;
+  strokeStale_ = true;
+  closePath();
+}
+
+void SvgSurface::setPenWidth(int width) {
+  if (width == penWidth_) return;
+  penWidth_ = width;
+  strokeStale_ = true;
+  closePath();
+}
+
+void SvgSurface::setPenStyle(PenStyle style) {
+  if (style == penStyle_) return;
+  penStyle_ = style;
+  strokeStale_ = true;
+  closePath();
+}
+
+void SvgSurface::setBrushColor(TColor color) {
+  if (color == brushColor_) return;
+  brushColor_ = color;
+  fillStale_ = true;
+}
+
+void SvgSurface::setBrushStyle(BrushStyle style) {
+  if (style == brushStyle_) return;
+  brushStyle_ = style;
+  fillStale_ = true;
+}
+
+void SvgSurface::setFontSize(int points) {
+  if (points == fontSize_) return;
+  fontSize_ = points;
+  metrics_ = nullptr;
+}
+
+void SvgSurface::setFontBold(bool bold) {
+  if (bold == fontBold_) return;
+  fontBold_ = bold;
+  metrics_ = nullptr;
+}
+
+DiagramTextMetrics& SvgSurface::metrics() const {
+  if (!metrics_) metrics_ = &DiagramTextMetrics::of(fontSize_, fontBold_);
+  return *metrics_;
+}
+
+int SvgSurface::textWidth(const QString& text) const { return metrics().width(text); }
+int SvgSurface::textHeight(const QString&) const { return metrics().height(); }
+
+const std::string& SvgSurface::strokeAttributes() {
+  if (!strokeStale_) return stroke_;
+  stroke_ = " stroke=\"";
+  appendColor(stroke_, penColor_);
+  stroke_ += '"';
+  const int width = strokeWidth();
+  if (width != 1) stroke_ += " stroke-width=\"" + std::to_string(width) + '"';
+  if (const char* dashes = dashPattern(penStyle_)) {
+    stroke_ += " stroke-dasharray=\"";
+    if (width == 1) {
+      stroke_ += dashes;
+    } else {
+      for (const char* p = dashes; *p; ++p) stroke_ += *p == ' ' ? std::string(" ") : std::to_string((*p - '0') * width);
+    }
+    stroke_ += '"';
+  }
+  strokeStale_ = false;
+  return stroke_;
+}
+
+// Hatched brushes are patterns of 8 x 8 pixels, defined where first used.
+const std::string& SvgSurface::fillAttributes() {
+  if (!fillStale_) return fill_;
+  std::string colour;
+  appendColor(colour, brushColor_);
+  switch (brushStyle_) {
+    case BrushStyle::Solid: fill_ = " fill=\"" + colour + '"'; break;
+    case BrushStyle::Clear: fill_ = " fill=\"none\""; break;
+    case BrushStyle::BDiagonal:
+    case BrushStyle::DiagCross: {
+      const bool cross = brushStyle_ == BrushStyle::DiagCross;
+      const std::string id = (cross ? "diagcross-" : "bdiagonal-") + colour.substr(1);
+      if (patterns_.insert(id).second) {
+        out_.append(("<defs><pattern id=\"" + id +
+                     "\" width=\"8\" height=\"8\" patternUnits=\"userSpaceOnUse\"><path stroke=\"" + colour +
+                     "\" d=\"M-1 9L9 -1" + (cross ? "M-1 -1L9 9" : "") + "\"/></pattern></defs>\n")
+                        .c_str());
+      }
+      fill_ = " fill=\"url(#" + id + ")\"";
+      break;
+    }
+  }
+  fillStale_ = false;
+  return fill_;
+}
+
+void SvgSurface::closePath() {
+  if (!pathOpen_) return;
+  out_.append("\"/>\n");
+  pathOpen_ = false;
+}
+
+void SvgSurface::coordinate(int v, bool half) {
+  if (!half) {
+    out_.number(v);
+    return;
+  }
+  // v + 0.5 written exactly: -3 gives -2.5.
+  const qint64 twice = 2 * qint64(v) + 1;
+  if (twice < 0) out_.append('-');
+  out_.number((twice < 0 ? -twice : twice) / 2);
+  out_.append(".5", 2);
+}
+
+void SvgSurface::decimal(double v) {
+  char digits[32];
+  const auto end = std::to_chars(digits, digits + sizeof digits, std::round(v * 1000) / 1000, std::chars_format::fixed).ptr;
+  out_.append(digits, std::size_t(end - digits));
+}
+
+// Lines with the same pen are gathered in one path; each stays a piece of
+// its own (a new M), so corners are not joined, as on the image.
+void SvgSurface::lineTo(int x, int y) {
+  const bool half = halfOffset();
+  if (!pathOpen_) {
+    out_.append("<path fill=\"none\"");
+    out_.append(strokeAttributes().c_str(), strokeAttributes().size());
+    out_.append(" d=\"");
+    pathOpen_ = true;
+  }
+  out_.append('M');
+  coordinate(position_.x(), half);
+  out_.append(' ');
+  coordinate(position_.y(), half);
+  out_.append('L');
+  coordinate(x, half);
+  out_.append(' ');
+  coordinate(y, half);
+  position_ = {x, y};
+}
+
+// The fill comes first: a hatch pattern is defined before the element that uses it.
+void SvgSurface::shapeStart(const char* element, bool filled) {
+  closePath();
+  const std::string fill = filled ? fillAttributes() : std::string(" fill=\"none\"");
+  out_.append('<');
+  out_.append(element);
+  out_.append(fill.c_str(), fill.size());
+  const std::string& stroke = strokeAttributes();
+  out_.append(stroke.c_str(), stroke.size());
+}
+
+void SvgSurface::rectangle(int x1, int y1, int x2, int y2) {
+  const QRect r = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();
+  const bool half = halfOffset();
+  shapeStart("rect", true);
+  out_.append(" x=\"");
+  coordinate(r.left(), half);
+  out_.append("\" y=\"");
+  coordinate(r.top(), half);
+  out_.append("\" width=\"");
+  out_.number(r.width() - 1);
+  out_.append("\" height=\"");
+  out_.number(r.height() - 1);
+  out_.append("\"/>\n");
+}
+
+void SvgSurface::roundRect(int x1, int y1, int x2, int y2, int w, int h) {
+  const QRect r = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();
+  const bool half = halfOffset();
+  shapeStart("rect", true);
+  out_.append(" x=\"");
+  coordinate(r.left(), half);
+  out_.append("\" y=\"");
+  coordinate(r.top(), half);
+  out_.append("\" width=\"");
+  out_.number(r.width() - 1);
+  out_.append("\" height=\"");
+  out_.number(r.height() - 1);
+  out_.append("\" rx=\"");
+  decimal(std::abs(w) / 2.0);
+  out_.append("\" ry=\"");
+  decimal(std::abs(h) / 2.0);
+  out_.append("\"/>\n");
+}
+
+void SvgSurface::ellipse(int x1, int y1, int x2, int y2) {
+  const double offset = halfOffset() ? 0.5 : 0.0;
+  shapeStart("ellipse", true);
+  out_.append(" cx=\"");
+  decimal((x1 + x2) / 2.0 + offset);
+  out_.append("\" cy=\"");
+  decimal((y1 + y2) / 2.0 + offset);
+  out_.append("\" rx=\"");
+  decimal(std::abs(x2 - x1) / 2.0);
+  out_.append("\" ry=\"");
+  decimal(std::abs(y2 - y1) / 2.0);
+  out_.append("\"/>\n");
+}
+
+// The arc runs counter-clockwise on screen from the start ray to the end
+// ray, in whole sixteenths of a degree as the image draws it; a whole turn
+// is written as two halves, since one SVG arc cannot close on itself.
+void SvgSurface::arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey) {
+  const double offset = halfOffset() ? 0.5 : 0.0;
+  const double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
+  const double rx = std::abs(x2 - x1) / 2.0, ry = std::abs(y2 - y1) / 2.0;
+  const double start = rayAngle(cx, cy, sx, sy);
+  double span = rayAngle(cx, cy, ex, ey) - start;
+  while (span <= 0) span += 360.0;
+  const long start16 = std::lround(start * 16), span16 = std::lround(span * 16);
+  const auto at = [&](long sixteenths) {
+    const double a = sixteenths / 16.0 * M_PI / 180.0;
+    decimal(cx + rx * std::cos(a) + offset);
+    out_.append(' ');
+    decimal(cy - ry * std::sin(a) + offset);
+  };
+  const auto arcTo = [&](long to, bool large) {
+    out_.append('A');
+    decimal(rx);
+    out_.append(' ');
+    decimal(ry);
+    out_.append(large ? " 0 1 0 " : " 0 0 0 ");
+    at(to);
+  };
+  shapeStart("path", false);
+  out_.append(" d=\"M");
+  at(start16);
+  if (span16 >= 360 * 16) {
+    arcTo(start16 + 180 * 16, false);
+    arcTo(start16 + 360 * 16, false);
+  } else {
+    arcTo(start16 + span16, span16 > 180 * 16);
+  }
+  out_.append("\"/>\n");
+}
+
+void SvgSurface::fillRect(int x1, int y1, int x2, int y2) {
+  const QRect r = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();
+  closePath();
+  const std::string& fill = fillAttributes();
+  out_.append("<rect");
+  out_.append(fill.c_str(), fill.size());
+  out_.append(" x=\"");
+  out_.number(r.left());
+  out_.append("\" y=\"");
+  out_.number(r.top());
+  out_.append("\" width=\"");
+  out_.number(r.width() - 1);
+  out_.append("\" height=\"");
+  out_.number(r.height() - 1);
+  out_.append("\"/>\n");
+}
+
+// Text on the brush colour unless the brush is clear, as on the image: the
+// ground is a rectangle as wide as the text measures and a line high.
+void SvgSurface::text(QPoint at, const QString& text, bool rotated) {
+  closePath();
+  DiagramTextMetrics& m = metrics();
+  if (rotated) {
+    out_.append("<g transform=\"translate(");
+    out_.number(at.x());
+    out_.append(',');
+    out_.number(at.y());
+    out_.append(") rotate(-90)\">");
+    at = {0, 0};
+  }
+  if (brushStyle_ != BrushStyle::Clear) {
+    out_.append("<rect fill=\"");
+    out_.color(brushColor_);
+    out_.append("\" x=\"");
+    out_.number(at.x());
+    out_.append("\" y=\"");
+    out_.number(at.y());
+    out_.append("\" width=\"");
+    out_.number(m.width(text));
+    out_.append("\" height=\"");
+    out_.number(m.height());
+    out_.append("\"/>");
+  }
+  out_.append("<text xml:space=\"preserve\" fill=\"");
+  out_.color(fontColor_);
+  out_.append("\" font-size=\"");
+  decimal(m.font().pointSize() * 96.0 / 72.0);
+  if (fontBold_) out_.append("\" font-weight=\"bold");
+  out_.append("\" x=\"");
+  out_.number(at.x());
+  out_.append("\" y=\"");
+  out_.number(at.y() + m.ascent());
+  out_.append("\">");
+  escaped(text, false);
+  out_.append("</text>");
+  if (rotated) out_.append("</g>");
+  out_.append('\n');
+}
+
+void SvgSurface::textOut(int x, int y, const QString& t) { text({x, y}, t, false); }
+void SvgSurface::rotatedTextOut(int x, int y, const QString& t) { text({x, y}, t, true); }
+
+// The picture goes into the document, as it goes into the image, so that
+// the SVG file stands on its own.
+void SvgSurface::stretchDraw(int x1, int y1, int x2, int y2, const QString& pictureFile) {
+  const QImage picture(pictureFile);
+  if (picture.isNull()) return;
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "PNG");
+  const QRect r = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();
+  closePath();
+  out_.append("<image preserveAspectRatio=\"none\" x=\"");
+  out_.number(r.left());
+  out_.append("\" y=\"");
+  out_.number(r.top());
+  out_.append("\" width=\"");
+  out_.number(r.width() - 1);
+  out_.append("\" height=\"");
+  out_.number(r.height() - 1);
+  out_.append("\" xlink:href=\"data:image/png;base64,");
+  const QByteArray base64 = png.toBase64();
+  out_.append(base64.constData(), std::size_t(base64.size()));
+  out_.append("\"/>\n");
+}
+
+void SvgSurface::beginObjectLine(int line, int type, const QString& text) {
+  closePath();
+  if (groupOpen_) out_.append("</g>\n");
+  out_.append("<g data-line=\"");
+  out_.number(line);
+  out_.append("\" data-type=\"");
+  escaped(keywordOf(type), true);
+  if (!text.isEmpty()) {
+    out_.append("\" data-tag=\"");
+    escaped(text, true);
+  }
+  out_.append("\">\n");
+  groupOpen_ = true;
+}
+
+void SvgSurface::endObjectLine() {
+  closePath();
+  if (groupOpen_) out_.append("</g>\n");
+  groupOpen_ = false;
+}
+
+// UTF-8 with the markup characters as entities; in attributes also the
+// quote and the white space that attribute reading would fold.
+void SvgSurface::escaped(const QString& text, bool attribute) {
+  const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
+  const char16_t* const end = p + text.size();
+  while (p != end) {
+    char32_t c = nextCharacter(p, end);
+    if (!allowedInXml(c)) c = 0xFFFD;
+    switch (c) {
+      case '&': out_.append("&amp;"); break;
+      case '<': out_.append("&lt;"); break;
+      case '>': out_.append("&gt;"); break;
+      case '"':
+        if (attribute) out_.append("&quot;");
+        else out_.append('"');
+        break;
+      case '\t':
+      case '\n':
+      case '\r':
+        if (attribute) {
+          out_.append("&#");
+          out_.number(qint64(c));
+          out_.append(';');
+        } else {
+          out_.append(char(c));
+        }
+        break;
+      default: out_.utf8(c);
+    }
+  }
+}
