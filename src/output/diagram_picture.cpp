@@ -17,15 +17,10 @@
 
 namespace {
 
-// The first pass measures: what it draws and the boxes it records, with a
-// margin of two grid units. The picture is drawn by a second pass.
-QRect pictureArea(Walker& walker, const ObjectListSource& list, bool paletteMode) {
-  DrawnBoundsRecorder recorder;
-  {
-    ScopedPass pass(walker, recorder);
-    walker.DrawDiagram(list, paletteMode);
-  }
-  QRect area = recorder.bounds();
+// The picture shows what the pass drew and the boxes it recorded, with a
+// margin of two grid units.
+QRect pictureArea(const QRect& drawn, const Walker& walker) {
+  QRect area = drawn;
   for (const RecordedHitBox& b : walker.passHitBoxes()) {
     const QRect box = QRect(b.box.min, b.box.max);
     area = area.isNull() ? box : area.united(box);
@@ -40,13 +35,21 @@ void drawOn(Surface& surface, Walker& walker, const ObjectListSource& list, bool
   walker.DrawDiagram(list, paletteMode);
 }
 
-bool writeSvg(Walker& walker, const ObjectListSource& list, bool paletteMode, const QRect& area, QSaveFile& file) {
-  SvgSurface svg(file, area);
+// One pass, written as it draws; the head with the area comes last.
+bool writeSvg(Walker& walker, const ObjectListSource& list, bool paletteMode, QSaveFile& file) {
+  SvgSurface svg(file);
   drawOn(svg, walker, list, paletteMode);
-  return svg.finish();
+  return svg.finish(pictureArea(svg.drawnBounds(), walker));
 }
 
-void writePdf(Walker& walker, const ObjectListSource& list, bool paletteMode, const QRect& area, QSaveFile& file) {
+// A page needs its size before anything is drawn on it: a first pass
+// measures, a second draws.
+bool writePdf(Walker& walker, const ObjectListSource& list, bool paletteMode, QSaveFile& file, QString& error) {
+  DrawnBoundsRecorder measuring;
+  drawOn(measuring, walker, list, paletteMode);
+  const QRect area = pictureArea(measuring.bounds(), walker);
+  error = pictureSizeError(area.size());
+  if (!error.isEmpty()) return false;
   QPdfWriter pdf(&file);
   pdf.setResolution(96);
   pdf.setPageSize(QPageSize(QSizeF(area.width(), area.height()) * 72.0 / 96.0, QPageSize::Point));
@@ -56,35 +59,32 @@ void writePdf(Walker& walker, const ObjectListSource& list, bool paletteMode, co
   painter.translate(-area.topLeft());
   QPainterSurface surface(painter);
   drawOn(surface, walker, list, paletteMode);
+  return true;
 }
 
 // The pass is recorded, then painted strip by strip: the picture is never
 // whole in memory. Text is measured as on the strips.
-bool writePng(Walker& walker, const ObjectListSource& list, bool paletteMode, const QRect& area, QSaveFile& file) {
+bool writePng(Walker& walker, const ObjectListSource& list, bool paletteMode, QSaveFile& file, QString& error) {
   MeasuringSurface measuring;
-  DisplayList drawing(measuring, area.size());
+  DisplayList drawing(measuring, QSize());
   drawOn(drawing, walker, list, paletteMode);
-  return writePngInStrips(drawing, area, file);
+  const QRect area = pictureArea(drawing.extent(), walker);
+  error = pngSizeError(area.size());
+  return error.isEmpty() && writePngInStrips(drawing, area, file);
 }
 
 }  // namespace
 
 bool writeDiagramPicture(Walker& walker, const ObjectListSource& list, bool paletteMode, const QString& path,
                          QString& error) {
-  const QRect area = pictureArea(walker, list, paletteMode);
   const QString suffix = QFileInfo(path).suffix().toLower();
-  const bool svg = suffix == QLatin1StringView("svg"), pdf = suffix == QLatin1StringView("pdf");
-  // An SVG picture has no pixels to run out of memory with.
-  if (!svg) error = pdf ? pictureSizeError(area.size()) : pngSizeError(area.size());
-  if (!error.isEmpty()) return false;
   QSaveFile file(path);
   if (!openOutputFile(file, error)) return false;
-  bool written = true;
-  if (svg) written = writeSvg(walker, list, paletteMode, area, file);
-  else if (pdf) writePdf(walker, list, paletteMode, area, file);
-  else written = writePng(walker, list, paletteMode, area, file);
+  const bool written = suffix == QLatin1StringView("svg")   ? writeSvg(walker, list, paletteMode, file)
+                       : suffix == QLatin1StringView("pdf") ? writePdf(walker, list, paletteMode, file, error)
+                                                            : writePng(walker, list, paletteMode, file, error);
   if (!written) {
-    error = QStringLiteral("Kan ikkje skrive biletet %1").arg(path);
+    if (error.isEmpty()) error = QStringLiteral("Kan ikkje skrive biletet %1").arg(path);
     file.cancelWriting();
     return false;
   }

@@ -1,7 +1,5 @@
 #include "render/drawn_bounds.h"
 
-#include "render/drawn_extent.h"
-
 void DrawnBoundsRecorder::record(RecordedOp&& op) {
   using K = RecordedOp::Kind;
   QRect piece;
@@ -16,5 +14,5 @@ void DrawnBoundsRecorder::record(RecordedOp&& op) {
     case K::Text: piece = textPiece(op.a, textWidth(op.text), textHeight(op.text), op.rotated); break;
     default: return;
   }
-  bounds_ = bounds_.isNull() ? piece : bounds_.united(piece);
+  bounds_.add(piece);
 }

@@ -5,17 +5,18 @@
 
 #include <QRect>
 
+#include "render/drawn_extent.h"
 #include "render/recording_surface.h"
 
 class DrawnBoundsRecorder : public RecordingSurface {
  public:
   // The smallest rectangle holding every line, shape and text drawn; an
   // empty rectangle when nothing was drawn.
-  QRect bounds() const { return bounds_; }
+  QRect bounds() const { return bounds_.rect(); }
 
  protected:
   void record(RecordedOp&& op) override;
 
  private:
-  QRect bounds_;
+  DrawnExtent bounds_;
 };

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <charconv>
+#include <climits>
 #include <cmath>
 
 #include "document/catalogue.h"
@@ -38,41 +39,46 @@ bool allowedInXml(char32_t c) {
 // counter-clockwise from three o'clock as seen on screen (y downward).
 double rayAngle(double cx, double cy, int x, int y) { return std::atan2(-(y - cy), x - cx) * 180.0 / M_PI; }
 
-}  // namespace
-
-SvgSurface::SvgSurface(QIODevice& out, const QRect& area) : out_(out), area_(area) {
-  out_.append("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
-              "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-              "version=\"1.1\" width=\"");
-  out_.number(area.width());
-  out_.append("\" height=\"");
-  out_.number(area.height());
-  out_.append("\" viewBox=\"");
-  out_.number(area.left());
-  out_.append(' ');
-  out_.number(area.top());
-  out_.append(' ');
-  out_.number(area.width());
-  out_.append(' ');
-  out_.number(area.height());
-  out_.append("\" font-family=\"Arial, 'Liberation Sans', 'DejaVu Sans', sans-serif\" "
-              "stroke-linecap=\"butt\" stroke-linejoin=\"miter\" stroke-miterlimit=\"2\">\n<rect x=\"");
-  out_.number(area.left());
-  out_.append("\" y=\"");
-  out_.number(area.top());
-  out_.append("\" width=\"");
-  out_.number(area.width());
-  out_.append("\" height=\"");
-  out_.number(area.height());
-  out_.append("\" fill=\"#FFFFFF\"/>\n");
+// The head with the picture's area; every number written in full, so that
+// the head of the largest area is the longest.
+std::string documentHead(qint64 left, qint64 top, qint64 width, qint64 height) {
+  const std::string l = std::to_string(left), t = std::to_string(top);
+  const std::string w = std::to_string(width), h = std::to_string(height);
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.1\" "
+         "width=\"" + w + "\" height=\"" + h + "\" viewBox=\"" + l + ' ' + t + ' ' + w + ' ' + h +
+         "\" font-family=\"Arial, 'Liberation Sans', 'DejaVu Sans', sans-serif\" stroke-linecap=\"butt\" "
+         "stroke-linejoin=\"miter\" stroke-miterlimit=\"2\">\n<rect x=\"" + l + "\" y=\"" + t + "\" width=\"" + w +
+         "\" height=\"" + h + "\" fill=\"#FFFFFF\"/>";
 }
 
-bool SvgSurface::finish() {
+// Room for any head: the most digits and signs an area can have.
+const std::size_t kHeadRoom = documentHead(INT_MIN, INT_MIN, INT_MAX, INT_MAX).size() + 1;
+
+// The head padded with blanks (between elements, where XML allows them)
+// to the room kept for it.
+std::string paddedHead(const QRect& area) {
+  std::string head = documentHead(area.left(), area.top(), area.width(), area.height());
+  head.append(kHeadRoom - 1 - head.size(), ' ');
+  head += '\n';
+  return head;
+}
+
+}  // namespace
+
+SvgSurface::SvgSurface(QIODevice& out) : device_(out), out_(out) {
+  const std::string head = paddedHead(QRect(0, 0, 1, 1));
+  out_.append(head.data(), head.size());
+}
+
+bool SvgSurface::finish(const QRect& area) {
   closePath();
   if (groupOpen_) out_.append("</g>\n");
   groupOpen_ = false;
   out_.append("</svg>\n");
-  return out_.flush();
+  if (!out_.flush() || !device_.seek(0)) return false;
+  const std::string head = paddedHead(area);
+  return device_.write(head.data(), qint64(head.size())) == qint64(head.size());
 }
 
 void SvgSurface::setPenColor(TColor color) {
@@ -201,6 +207,7 @@ void SvgSurface::decimal(double v) {
 // Lines with the same pen are gathered in one path; each stays a piece of
 // its own (a new M), so corners are not joined, as on the image.
 void SvgSurface::lineTo(int x, int y) {
+  drawn_.add(drawnPiece(position_, {x, y}));
   const bool half = halfOffset();
   if (!pathOpen_) {
     out_.append("<path fill=\"none\"");
@@ -231,7 +238,8 @@ void SvgSurface::shapeStart(const char* element, bool filled) {
 }
 
 void SvgSurface::rectangle(int x1, int y1, int x2, int y2) {
-  const QRect r = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();
+  const QRect r = drawnPiece({x1, y1}, {x2, y2});
+  drawn_.add(r);
   const bool half = halfOffset();
   shapeStart("rect", true);
   out_.append(" x=\"");
@@ -246,7 +254,8 @@ void SvgSurface::rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void SvgSurface::roundRect(int x1, int y1, int x2, int y2, int w, int h) {
-  const QRect r = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();
+  const QRect r = drawnPiece({x1, y1}, {x2, y2});
+  drawn_.add(r);
   const bool half = halfOffset();
   shapeStart("rect", true);
   out_.append(" x=\"");
@@ -265,6 +274,7 @@ void SvgSurface::roundRect(int x1, int y1, int x2, int y2, int w, int h) {
 }
 
 void SvgSurface::ellipse(int x1, int y1, int x2, int y2) {
+  drawn_.add(drawnPiece({x1, y1}, {x2, y2}));
   const double offset = halfOffset() ? 0.5 : 0.0;
   shapeStart("ellipse", true);
   out_.append(" cx=\"");
@@ -282,6 +292,7 @@ void SvgSurface::ellipse(int x1, int y1, int x2, int y2) {
 // ray, in whole sixteenths of a degree as the image draws it; a whole turn
 // is written as two halves, since one SVG arc cannot close on itself.
 void SvgSurface::arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey) {
+  drawn_.add(drawnPiece({x1, y1}, {x2, y2}));
   const double offset = halfOffset() ? 0.5 : 0.0;
   const double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
   const double rx = std::abs(x2 - x1) / 2.0, ry = std::abs(y2 - y1) / 2.0;
@@ -316,7 +327,8 @@ void SvgSurface::arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int
 }
 
 void SvgSurface::fillRect(int x1, int y1, int x2, int y2) {
-  const QRect r = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();
+  const QRect r = drawnPiece({x1, y1}, {x2, y2});
+  drawn_.add(r);
   closePath();
   const std::string& fill = fillAttributes();
   out_.append("<rect");
@@ -337,6 +349,7 @@ void SvgSurface::fillRect(int x1, int y1, int x2, int y2) {
 void SvgSurface::text(QPoint at, const QString& text, bool rotated) {
   closePath();
   DiagramTextMetrics& m = metrics();
+  drawn_.add(textPiece(at, m.width(text), m.height(), rotated));
   if (rotated) {
     out_.append("<g transform=\"translate(");
     out_.number(at.x());
@@ -380,13 +393,14 @@ void SvgSurface::rotatedTextOut(int x, int y, const QString& t) { text({x, y}, t
 // The picture goes into the document, as it goes into the image, so that
 // the SVG file stands on its own.
 void SvgSurface::stretchDraw(int x1, int y1, int x2, int y2, const QString& pictureFile) {
+  const QRect r = drawnPiece({x1, y1}, {x2, y2});
+  drawn_.add(r);
   const QImage picture(pictureFile);
   if (picture.isNull()) return;
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   picture.save(&buffer, "PNG");
-  const QRect r = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();
   closePath();
   out_.append("<image preserveAspectRatio=\"none\" x=\"");
   out_.number(r.left());

@@ -1,6 +1,8 @@
 // A surface that writes an SVG picture as the pass draws: every call
 // becomes an element at once, with the pen and brush as its attributes, so
-// a drawing of any size is written without being kept. What one object line
+// a drawing of any size is written without being kept. The picture's size
+// is known only when the pass is over: room is kept for the document head,
+// which is written last, in place. What one object line
 // draws is grouped in a <g> that names the line, its type and its TEXT
 // (data-line, data-type, data-tag), for web pages that look up components.
 //
@@ -17,17 +19,21 @@
 #include <string>
 
 #include "render/buffered_output.h"
+#include "render/drawn_extent.h"
 #include "render/surface.h"
 
 class DiagramTextMetrics;
 
 class SvgSurface : public Surface {
  public:
-  // Writes the document head at once; `area` is the part of the drawing (in
-  // its own pixels) that the picture shows, on a white ground.
-  SvgSurface(QIODevice& out, const QRect& area);
-  // Closes the document; false when a write to the device failed.
-  bool finish();
+  // The device must allow going back to its start (a file, a buffer).
+  explicit SvgSurface(QIODevice& out);
+  // What the calls so far have drawn, text included; empty before any.
+  QRect drawnBounds() const { return drawn_.rect(); }
+  // Closes the document and writes its head: the picture shows `area` of
+  // the drawing (in its own pixels) on a white ground. False when writing
+  // to the device failed.
+  bool finish(const QRect& area);
 
   void setPenColor(TColor color) override;
   void setPenWidth(int width) override;
@@ -63,8 +69,8 @@ class SvgSurface : public Surface {
   void endObjectLine() override;
 
   bool isPrinter() const override { return false; }
-  int pageWidth() const override { return area_.width(); }
-  int pageHeight() const override { return area_.height(); }
+  int pageWidth() const override { return 0; }
+  int pageHeight() const override { return 0; }
 
  private:
   int strokeWidth() const { return penWidth_ < 1 ? 1 : penWidth_; }
@@ -80,8 +86,9 @@ class SvgSurface : public Surface {
   void escaped(const QString& text, bool attribute);
   DiagramTextMetrics& metrics() const;
 
+  QIODevice& device_;
   BufferedOutput out_;
-  QRect area_;
+  DrawnExtent drawn_;
   TColor penColor_ = kBlack;
   int penWidth_ = 1;
   PenStyle penStyle_ = PenStyle::Solid;

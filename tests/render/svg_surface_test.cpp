@@ -28,9 +28,9 @@ QImage onImage(const Drawing& draw) {
 QByteArray svgOf(const Drawing& draw, const QRect& area = QRect(QPoint(0, 0), kSize)) {
   QBuffer out;
   out.open(QIODevice::WriteOnly);
-  SvgSurface svg(out, area);
+  SvgSurface svg(out);
   draw(svg);
-  EXPECT_TRUE(svg.finish());
+  EXPECT_TRUE(svg.finish(area));
   return out.data();
 }
 
@@ -147,7 +147,7 @@ TEST(SvgSurface, DrawsAsTheImageDoes) {
 }
 
 // The document reads as XML whatever the texts hold; each object line is a
-// group naming it, and the view box is the drawing's own area.
+// group naming it, and the head written at the end shows the area given.
 TEST(SvgSurface, GroupsObjectLinesInWellFormedXml) {
   const QString awkward = QStringLiteral("A&B <\"C\">\t") + QChar(1) + QChar(0xD800) + QStringLiteral(" æ");
   const QByteArray svg = svgOf(
