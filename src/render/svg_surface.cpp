@@ -186,16 +186,14 @@ void SvgSurface::closePath() {
   pathOpen_ = false;
 }
 
-void SvgSurface::coordinate(int v, bool half) {
-  if (!half) {
-    out_.number(v);
-    return;
-  }
-  // v + 0.5 written exactly: -3 gives -2.5.
-  const qint64 twice = 2 * qint64(v) + 1;
+void SvgSurface::coordinate(int v, bool half) { halves(2 * qint64(v) + (half ? 1 : 0)); }
+
+// A number given in halves, written exactly: 5 gives 2.5, -5 gives -2.5.
+void SvgSurface::halves(qint64 twice) {
   if (twice < 0) out_.append('-');
-  out_.number((twice < 0 ? -twice : twice) / 2);
-  out_.append(".5", 2);
+  const qint64 magnitude = twice < 0 ? -twice : twice;
+  out_.number(magnitude / 2);
+  if (magnitude % 2) out_.append(".5", 2);
 }
 
 void SvgSurface::decimal(double v) {
@@ -237,11 +235,9 @@ void SvgSurface::shapeStart(const char* element, bool filled) {
   out_.append(stroke.c_str(), stroke.size());
 }
 
-void SvgSurface::rectangle(int x1, int y1, int x2, int y2) {
-  const QRect r = drawnPiece({x1, y1}, {x2, y2});
-  drawn_.add(r);
-  const bool half = halfOffset();
-  shapeStart("rect", true);
+// x, y, width and height of a box between two corners, as the image's
+// painter takes it (the width is the distance between the corners).
+void SvgSurface::box(const QRect& r, bool half) {
   out_.append(" x=\"");
   coordinate(r.left(), half);
   out_.append("\" y=\"");
@@ -250,41 +246,41 @@ void SvgSurface::rectangle(int x1, int y1, int x2, int y2) {
   out_.number(r.width() - 1);
   out_.append("\" height=\"");
   out_.number(r.height() - 1);
-  out_.append("\"/>\n");
+  out_.append('"');
+}
+
+void SvgSurface::rectangle(int x1, int y1, int x2, int y2) {
+  const QRect r = drawnPiece({x1, y1}, {x2, y2});
+  drawn_.add(r);
+  shapeStart("rect", true);
+  box(r, halfOffset());
+  out_.append("/>\n");
 }
 
 void SvgSurface::roundRect(int x1, int y1, int x2, int y2, int w, int h) {
   const QRect r = drawnPiece({x1, y1}, {x2, y2});
   drawn_.add(r);
-  const bool half = halfOffset();
   shapeStart("rect", true);
-  out_.append(" x=\"");
-  coordinate(r.left(), half);
-  out_.append("\" y=\"");
-  coordinate(r.top(), half);
-  out_.append("\" width=\"");
-  out_.number(r.width() - 1);
-  out_.append("\" height=\"");
-  out_.number(r.height() - 1);
-  out_.append("\" rx=\"");
-  decimal(std::abs(w) / 2.0);
+  box(r, halfOffset());
+  out_.append(" rx=\"");
+  halves(std::abs(qint64(w)));
   out_.append("\" ry=\"");
-  decimal(std::abs(h) / 2.0);
+  halves(std::abs(qint64(h)));
   out_.append("\"/>\n");
 }
 
 void SvgSurface::ellipse(int x1, int y1, int x2, int y2) {
   drawn_.add(drawnPiece({x1, y1}, {x2, y2}));
-  const double offset = halfOffset() ? 0.5 : 0.0;
+  const int offset = halfOffset() ? 1 : 0;
   shapeStart("ellipse", true);
   out_.append(" cx=\"");
-  decimal((x1 + x2) / 2.0 + offset);
+  halves(qint64(x1) + x2 + offset);
   out_.append("\" cy=\"");
-  decimal((y1 + y2) / 2.0 + offset);
+  halves(qint64(y1) + y2 + offset);
   out_.append("\" rx=\"");
-  decimal(std::abs(x2 - x1) / 2.0);
+  halves(std::abs(qint64(x2) - x1));
   out_.append("\" ry=\"");
-  decimal(std::abs(y2 - y1) / 2.0);
+  halves(std::abs(qint64(y2) - y1));
   out_.append("\"/>\n");
 }
 
@@ -333,15 +329,8 @@ void SvgSurface::fillRect(int x1, int y1, int x2, int y2) {
   const std::string& fill = fillAttributes();
   out_.append("<rect");
   out_.append(fill.c_str(), fill.size());
-  out_.append(" x=\"");
-  out_.number(r.left());
-  out_.append("\" y=\"");
-  out_.number(r.top());
-  out_.append("\" width=\"");
-  out_.number(r.width() - 1);
-  out_.append("\" height=\"");
-  out_.number(r.height() - 1);
-  out_.append("\"/>\n");
+  box(r, false);
+  out_.append("/>\n");
 }
 
 // Text on the brush colour unless the brush is clear, as on the image: the
@@ -374,7 +363,13 @@ void SvgSurface::text(QPoint at, const QString& text, bool rotated) {
   out_.append("<text xml:space=\"preserve\" fill=\"");
   out_.color(fontColor_);
   out_.append("\" font-size=\"");
-  decimal(m.font().pointSize() * 96.0 / 72.0);
+  if (m.font().pointSize() != fontSizeShown_) {
+    fontSizeShown_ = m.font().pointSize();
+    char digits[32];
+    const double pixels = std::round(fontSizeShown_ * 96.0 / 72.0 * 1000) / 1000;
+    fontSizeText_.assign(digits, std::to_chars(digits, digits + sizeof digits, pixels, std::chars_format::fixed).ptr);
+  }
+  out_.append(fontSizeText_.data(), fontSizeText_.size());
   if (fontBold_) out_.append("\" font-weight=\"bold");
   out_.append("\" x=\"");
   out_.number(at.x());
@@ -402,15 +397,9 @@ void SvgSurface::stretchDraw(int x1, int y1, int x2, int y2, const QString& pict
   buffer.open(QIODevice::WriteOnly);
   picture.save(&buffer, "PNG");
   closePath();
-  out_.append("<image preserveAspectRatio=\"none\" x=\"");
-  out_.number(r.left());
-  out_.append("\" y=\"");
-  out_.number(r.top());
-  out_.append("\" width=\"");
-  out_.number(r.width() - 1);
-  out_.append("\" height=\"");
-  out_.number(r.height() - 1);
-  out_.append("\" xlink:href=\"data:image/png;base64,");
+  out_.append("<image preserveAspectRatio=\"none\"");
+  box(r, false);
+  out_.append(" xlink:href=\"data:image/png;base64,");
   const QByteArray base64 = png.toBase64();
   out_.append(base64.constData(), std::size_t(base64.size()));
   out_.append("\"/>\n");
@@ -422,7 +411,9 @@ void SvgSurface::beginObjectLine(int line, int type, const QString& text) {
   out_.append("<g data-line=\"");
   out_.number(line);
   out_.append("\" data-type=\"");
-  escaped(keywordOf(type), true);
+  // Keywords are upper-case ASCII: nothing to escape.
+  const std::string_view keyword = type >= 0 && type < kTypeCount ? kCatalogue[std::size_t(type)].keyword : "";
+  out_.append(keyword.data(), keyword.size());
   if (!text.isEmpty()) {
     out_.append("\" data-tag=\"");
     escaped(text, true);

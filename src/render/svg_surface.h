@@ -80,6 +80,8 @@ class SvgSurface : public Surface {
   const std::string& fillAttributes();
   void closePath();
   void coordinate(int v, bool half);
+  void halves(qint64 twice);
+  void box(const QRect& r, bool half);
   void decimal(double v);
   void shapeStart(const char* element, bool filled);
   void text(QPoint at, const QString& text, bool rotated);
@@ -105,4 +107,6 @@ class SvgSurface : public Surface {
   bool groupOpen_ = false;  // inside the <g> of an object line
   std::set<std::string> patterns_;  // hatch patterns defined so far
   mutable DiagramTextMetrics* metrics_ = nullptr;
+  int fontSizeShown_ = -1;    // points of the font size text below
+  std::string fontSizeText_;  // in pixels, as the text elements give it
 };
