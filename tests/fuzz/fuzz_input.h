@@ -1,0 +1,73 @@
+// Values taken from a fuzzer's input one after another. Once the bytes are
+// used up every value is zero, false or empty, so any input is a whole case
+// and a shorter input is a simpler one.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <utility>
+#include <algorithm>
+
+#include "framework/text_codec.h"
+
+class FuzzInput {
+ public:
+  FuzzInput(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+
+  std::uint8_t byte() { return pos_ < size_ ? data_[pos_++] : 0; }
+  bool flag() { return byte() & 1; }
+  // A number from 0 to below - 1.
+  int number(int below) { return below > 0 ? int(byte() % unsigned(below)) : 0; }
+  // A number that may also lie outside 0 .. below - 1 now and then, as a
+  // stale or foreign index would.
+  int index(int below) {
+    const std::uint8_t b = byte();
+    if (b >= 250) return int(b) - 253 + (b >= 253 ? below : 0);  // -3 .. -1, below .. below + 1
+    return below > 0 ? int(b % unsigned(below)) : 0;
+  }
+  // Text of up to `maxBytes` bytes: a length byte, then the bytes decoded as
+  // a file would be.
+  QString text(int maxBytes = 40) {
+    const std::size_t n = std::min<std::size_t>(std::size_t(number(maxBytes + 1)), size_ - pos_);
+    const QByteArray bytes(reinterpret_cast<const char*>(data_ + pos_), qsizetype(n));
+    pos_ += n;
+    return decodeText(bytes);
+  }
+  // The next `n` bytes (fewer at the end) as an input of their own.
+  FuzzInput take(std::size_t n) {
+    n = std::min(n, size_ - pos_);
+    FuzzInput part(data_ + pos_, n);
+    pos_ += n;
+    return part;
+  }
+  // Everything not yet taken.
+  QByteArray rest() {
+    const QByteArray bytes(reinterpret_cast<const char*>(data_ + pos_), qsizetype(size_ - pos_));
+    pos_ = size_;
+    return bytes;
+  }
+  bool done() const { return pos_ >= size_; }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t pos_ = 0;
+};
+
+// A broken promise ends the fuzz run with a crash report and the input kept.
+inline void require(bool condition) {
+  if (!condition) std::abort();
+}
+
+// Cuts the input in two at the first "\n----\n": the part before it and the
+// part after it (everything, and nothing, when there is no such line).
+inline std::pair<QByteArray, QByteArray> splitAtRule(const QByteArray& bytes) {
+  static const QByteArray rule("\n----\n");
+  const qsizetype at = bytes.indexOf(rule);
+  if (at < 0) return {bytes, {}};
+  return {bytes.left(at), bytes.mid(at + rule.size())};
+}
