@@ -70,6 +70,7 @@ bool DiagramFiles::load(const QString& path) {
   model_.reset(text.lines, text.encoding, path);
   importedFromFile = imported;
   unsavedNewDocument_ = false;
+  stamp_ = FileStamp::of(path);
   fixHead();
   head_->readTitleFields(model_.line(1));
   if (!head_->applyPrintSettings(model_.line(2))) model_.setModified(true);
@@ -80,23 +81,35 @@ bool DiagramFiles::load(const QString& path) {
 
 bool DiagramFiles::reload() { return load(model_.fileName()); }
 
-void DiagramFiles::removeImportedLines() {
-  if (!importedFromFile || !import.removal) return;
-  EditResult removal = import.removal(model_.lines(), model_.selectedLine());
-  removal.modified = false;
-  model_.applyEdit(removal);
-  importedFromFile = false;
+bool DiagramFiles::mayOverwrite(const QString& path) {
+  if (!stamp_ || !stamp_->names(path) || !stamp_->changedOnDisk()) return true;
+  return AskYesNo(QString::fromUtf8(kChangedOnDiskQuestion), false);
 }
 
 bool DiagramFiles::writeDocument(const QString& path, bool freshInformation) {
-  fixHead();
-  removeImportedLines();
-  DiagramText text{model_.lines(), model_.encoding()};
+  if (!mayOverwrite(path)) return false;
+  // The file gets the document with its head repaired and without the lines
+  // of other diagrams. The document itself changes only once the file is
+  // written, so a failed save leaves it as the user had it.
+  const LineChange repair = headRepairChange(model_.lines(), makers());
+  QStringList lines = applyChange(model_.lines(), repair);
+  EditResult removal;
+  const bool removesImports = importedFromFile && import.removal;
+  if (removesImports) {
+    removal = import.removal(lines, mapLineIndex(repair, model_.selectedLine()));
+    lines = applyChange(lines, removal.change);
+  }
+  DiagramText text{lines, model_.encoding()};
   QString error;
   if (!saveDiagramDocument(path, text, makers(), freshInformation, error)) {
     ShowMessage(error, kErrorCaption);
     return false;
   }
+  model_.apply(repair);
+  removal.modified = false;
+  model_.applyEdit(removal);
+  if (removesImports) importedFromFile = false;
+  stamp_ = FileStamp::of(path);
   // The rewritten head lines come back into the document, which is now the file.
   LineChange head;
   for (int i = 0; i < 3; ++i)
@@ -169,6 +182,7 @@ bool DiagramFiles::newDocument() {
   model_.reset(lines, TextEncoding::Windows1252, name);
   importedFromFile = false;
   unsavedNewDocument_ = true;
+  stamp_.reset();
   model_.setSelectedLine(3);
   return true;
 }
