@@ -6,11 +6,12 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
-#include <algorithm>
 
 #include "framework/text_codec.h"
 
@@ -58,10 +59,14 @@ class FuzzInput {
   std::size_t pos_ = 0;
 };
 
-// A broken promise ends the fuzz run with a crash report and the input kept.
-inline void require(bool condition) {
-  if (!condition) std::abort();
+// A broken promise ends the fuzz run with a crash report and the input
+// kept; the report names the promise's place, which inlining hides.
+inline void requireAt(bool condition, const char* file, int line) {
+  if (condition) return;
+  std::fprintf(stderr, "requirement failed at %s:%d\n", file, line);
+  std::abort();
 }
+#define require(condition) requireAt(bool(condition), __FILE__, __LINE__)
 
 // Cuts the input in two at the first "\n----\n": the part before it and the
 // part after it (everything, and nothing, when there is no such line).

@@ -255,6 +255,8 @@ void Session::step(FuzzInput& in) {
 void fuzzLineOperations(const std::uint8_t* data, std::size_t size) {
   FuzzInput in(data, size);
   FuzzInput commands = in.take(in.byte());
-  Session session(splitTextLines(decodeText(in.rest())));
+  // A few hundred lines reach every command's branches; longer documents
+  // only slow each pass down.
+  Session session(splitTextLines(decodeText(in.rest())).mid(0, 400));
   while (!commands.done()) session.step(commands);
 }
