@@ -27,7 +27,7 @@ for program in "$build"/tests/fuzz/fuzz_*; do
     n=0
     cat "$root"/examples/*.tubx | tr -d '\r' | grep -a 'OBJECT BEGIN' | head -200 | while IFS= read -r line; do
       n=$((n + 1)); printf '\0\0%s' "$line" > "$corpus/line-$n"
-    done
+    done || true
   fi
   echo "== $target: $seconds s"
   "$program" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -max_len=65536 \
