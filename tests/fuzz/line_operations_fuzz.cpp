@@ -103,6 +103,7 @@ class Session {
   void applyTicks(const std::vector<bool>& ticks);
   void applyRenumbering(const EditResult& result, const Pass& before, int except = -1);
   void applyPanel(FuzzInput& in);
+  void undo();
 
   ObjectListModel model_;
   UndoRecord undo_;
@@ -167,11 +168,17 @@ void Session::applyPanel(FuzzInput& in) {
   EditResult command{edit.change, std::nullopt, std::nullopt, true};
   applyRenumbering(command, before, index);
   require(lines()[index] == edit.result.line);
-  undo_.recordApply(index, old, edit.result.line);
+  undo_.recordApply(index, old, edit.result.line, before.figures[std::size_t(index)], countAfter);
   if (in.flag()) {
-    apply(undo_.undo(lines()));
+    undo();
     require(lines()[index] == old);
   }
+}
+
+// "Angre": the line back as it was, and the references after it with it.
+void Session::undo() {
+  const Pass before = drawingPass(lines());
+  applyRenumbering(undo_.undo(lines()), before, undo_.line());
 }
 
 void Session::step(FuzzInput& in) {
@@ -230,7 +237,7 @@ void Session::step(FuzzInput& in) {
       break;
     }
     case 17: applyPanel(in); break;
-    case 18: apply(undo_.undo(lines())); break;
+    case 18: undo(); break;
     case 19: {
       EditResult removal = removeImportedLines(lines(), sel);
       apply(removal);
