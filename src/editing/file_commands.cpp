@@ -60,6 +60,9 @@ bool DiagramFiles::fixHead() {
 
 bool DiagramFiles::load(const QString& path) {
   // Read first: a file that cannot be read leaves the document as it was.
+  // The stamp is taken before the read, so a change made while reading is
+  // taken for one made after it and asked about at the save.
+  const std::optional<FileStamp> stamp = FileStamp::of(path);
   DiagramText text;
   QString error;
   if (!readDiagramFile(path, text, error)) {
@@ -70,7 +73,7 @@ bool DiagramFiles::load(const QString& path) {
   model_.reset(text.lines, text.encoding, path);
   importedFromFile = imported;
   unsavedNewDocument_ = false;
-  stamp_ = FileStamp::of(path);
+  stamp_ = stamp;
   fixHead();
   head_->readTitleFields(model_.line(1));
   if (!head_->applyPrintSettings(model_.line(2))) model_.setModified(true);
