@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -67,6 +69,15 @@ inline void requireAt(bool condition, const char* file, int line) {
   std::abort();
 }
 #define require(condition) requireAt(bool(condition), __FILE__, __LINE__)
+
+// A folder for the files a fuzz target writes, made once per run: in memory
+// where the machine has a shared-memory file system, so that the syncs of
+// a save cost nothing.
+inline QString fuzzScratchFolder() {
+  static const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+  static QTemporaryDir dir(base + QStringLiteral("/rennograf-fuzz-XXXXXX"));
+  return dir.path();
+}
 
 // Cuts the input in two at the first "\n----\n": the part before it and the
 // part after it (everything, and nothing, when there is no such line).

@@ -3,7 +3,6 @@
 // the imported lines taken out again as before a save, saved, loaded again.
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include "document/diagram_file.h"
 #include "document/section_lines.h"
@@ -18,8 +17,7 @@ namespace {
 const QStringList kFileNames = {QStringLiteral("a.tubx"), QStringLiteral("b.tubx"), QStringLiteral("c.tubx")};
 
 const QDir& sandbox() {
-  static QTemporaryDir dir;
-  static const QDir folder(dir.path());
+  static const QDir folder(fuzzScratchFolder());
   return folder;
 }
 
@@ -83,9 +81,12 @@ void fuzzImportLines(const std::uint8_t* data, std::size_t size) {
   const int selected = in.byte();
   auto [host, others] = splitAtRule(in.rest());
   auto [second, third] = splitAtRule(others);
-  writeFile(kFileNames[0], host);
-  writeFile(kFileNames[1], second);
-  writeFile(kFileNames[2], third);
+  // Some hundred lines each reach every branch; longer files only slow the
+  // run down.
+  constexpr qsizetype kFileBytes = 16384;
+  writeFile(kFileNames[0], host.left(kFileBytes));
+  writeFile(kFileNames[1], second.left(kFileBytes));
+  writeFile(kFileNames[2], third.left(kFileBytes));
 
   DiagramText text;
   QString error;

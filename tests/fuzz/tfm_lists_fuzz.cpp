@@ -1,8 +1,6 @@
 // The TFM code lists and the tag list (a CSV of tag and text) as files, and
 // the tag grammar on what they hold: a fuzzed file read and written back,
 // its entries taken apart, composed, sorted, searched and counted up.
-#include <QTemporaryDir>
-
 #include "editing/tfm_list_files.h"
 #include "editing/tfm_tag.h"
 #include "framework/message_seam.h"
@@ -11,10 +9,7 @@
 
 namespace {
 
-QString sandboxFile(const QString& name) {
-  static QTemporaryDir dir;
-  return dir.filePath(name);
-}
+QString sandboxFile(const QString& name) { return fuzzScratchFolder() + u'/' + name; }
 
 bool isBlankOrLineEnd(QChar c) { return c == u' ' || c == u'\r' || c == u'\n'; }
 
