@@ -40,6 +40,11 @@ QString failureMessage(EditorFixture& f) {
   return f.script().messages.front().text;
 }
 
+// The document is as the user left it, and still waits to be saved.
+void expectUnsaved(EditorFixture& f, const QStringList& edited) {
+  expectUnsaved(f, edited);
+}
+
 }  // namespace
 
 TEST(EditorSaveFaults, DiskFullInTheMiddleOfTheSave) {
@@ -58,8 +63,7 @@ TEST(EditorSaveFaults, DiskFullInTheMiddleOfTheSave) {
                                           : QStringLiteral("fila er større enn systemet tillèt")));
   EXPECT_EQ(readBytes(path), kDiagram);
   EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("a.tubx")});  // no half-written copy
-  EXPECT_TRUE(f.model().isModified());
-  EXPECT_EQ(f.lines(), edited);
+  expectUnsaved(f, edited);
 
   // Room again: the same save goes through.
   disk.clear();
@@ -84,8 +88,7 @@ TEST(EditorSaveFaults, ReadOnlyFolderKeepsTheFileAndTheDocument) {
   save(f);
   EXPECT_EQ(failureMessage(f), QStringLiteral("Kan ikkje lagre fila %1: mappa er skriveverna").arg(path));
   EXPECT_EQ(readBytes(path), host);
-  EXPECT_TRUE(f.model().isModified());
-  EXPECT_EQ(f.lines(), edited);
+  expectUnsaved(f, edited);
 }
 
 TEST(EditorSaveFaults, FileReplacedByAFolder) {
@@ -100,8 +103,7 @@ TEST(EditorSaveFaults, FileReplacedByAFolder) {
   EXPECT_EQ(failureMessage(f), QStringLiteral("Kan ikkje lagre fila %1: det er ei mappe").arg(path));
   EXPECT_EQ(QDir(path).entryList(QDir::Files), QStringList{QStringLiteral("inni.txt")});
   EXPECT_EQ(readBytes(path + QStringLiteral("/inni.txt")), "anna program\r\n");
-  EXPECT_TRUE(f.model().isModified());
-  EXPECT_EQ(f.lines(), edited);
+  expectUnsaved(f, edited);
 }
 
 TEST(EditorSaveFaults, FileChangedByAnotherProgramIsOverwrittenOnlyWhenTheUserSaysSo) {
@@ -124,8 +126,7 @@ TEST(EditorSaveFaults, FileChangedByAnotherProgramIsOverwrittenOnlyWhenTheUserSa
   EXPECT_EQ(f.script().questions, QStringList{question});
   EXPECT_TRUE(f.script().messages.empty());
   EXPECT_EQ(readBytes(path), theirs);
-  EXPECT_TRUE(f.model().isModified());
-  EXPECT_EQ(f.lines(), edited);
+  expectUnsaved(f, edited);
 
   // Closing asks to save, the save asks again, and no keeps the window open.
   f.script().yesNoAnswers = {true, false};
