@@ -84,6 +84,16 @@ bool DiagramFiles::load(const QString& path) {
 
 bool DiagramFiles::reload() { return load(model_.fileName()); }
 
+// Imported lines never reach the file: not only those the last load brought
+// in, but also any a block paste carried over from another diagram.
+void DiagramFiles::removeImportedLines() {
+  if (!import.removal) return;
+  EditResult removal = import.removal(model_.lines(), model_.selectedLine());
+  removal.modified = false;
+  model_.applyEdit(removal);
+  importedFromFile = false;
+}
+
 bool DiagramFiles::mayOverwrite(const QString& path) {
   if (!stamp_ || !stamp_->names(path) || !stamp_->changedOnDisk()) return true;
   return AskYesNo(QString::fromUtf8(kChangedOnDiskQuestion), false);
@@ -91,27 +101,19 @@ bool DiagramFiles::mayOverwrite(const QString& path) {
 
 bool DiagramFiles::writeDocument(const QString& path, bool freshInformation) {
   if (!mayOverwrite(path)) return false;
-  // The file gets the document with its head repaired and without the lines
-  // of other diagrams. The document itself changes only once the file is
-  // written, so a failed save leaves it as the user had it.
-  const LineChange repair = headRepairChange(model_.lines(), makers());
-  QStringList lines = applyChange(model_.lines(), repair);
-  EditResult removal;
-  const bool removesImports = importedFromFile && import.removal;
-  if (removesImports) {
-    removal = import.removal(lines, mapLineIndex(repair, model_.selectedLine()));
-    lines = applyChange(lines, removal.change);
-  }
+  // The file gets the document with its head repaired and without imported
+  // lines; the document itself takes both only once the file is written, so
+  // a failed save leaves it as the user had it.
+  QStringList lines = applyChange(model_.lines(), headRepairChange(model_.lines(), makers()));
+  if (import.removal) lines = applyChange(lines, import.removal(lines, -1).change);
   DiagramText text{lines, model_.encoding()};
   QString error;
   if (!saveDiagramDocument(path, text, makers(), freshInformation, error)) {
     ShowMessage(error, kErrorCaption);
     return false;
   }
-  model_.apply(repair);
-  removal.modified = false;
-  model_.applyEdit(removal);
-  if (removesImports) importedFromFile = false;
+  fixHead();
+  removeImportedLines();
   stamp_ = FileStamp::of(path);
   // The rewritten head lines come back into the document, which is now the file.
   LineChange head;

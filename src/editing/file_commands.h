@@ -77,6 +77,7 @@ class DiagramFiles {
   // another program has changed it since, unless the user says to overwrite.
   bool mayOverwrite(const QString& path);
   bool writeDocument(const QString& path, bool freshInformation);
+  void removeImportedLines();
   HeadLineMakers makers();
   void rememberLastFile(const QString& path);
 
