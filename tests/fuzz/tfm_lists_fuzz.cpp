@@ -87,10 +87,15 @@ void fuzzTfmLists(const std::uint8_t* data, std::size_t size) {
   for (const QString& entry : *entries)
     require(!entry.isEmpty() && !isBlankOrLineEnd(entry.front()) && !isBlankOrLineEnd(entry.back()));
 
-  // Written back and read again: the same entries, no letter lost.
+  // Written back and read again: the same entries, no letter lost. A UTF-16
+  // file may hold half of a surrogate pair, which is no letter and has no
+  // UTF-8 form; it comes back as "?".
   const QString copy = sandboxFile(QStringLiteral("tfm-kopi.csv"));
   require(writeListFile(copy, *entries));
-  require(readListFile(copy) == entries);
+  const std::optional<QStringList> back = readListFile(copy);
+  require(back && back->size() == entries->size());
+  if (std::all_of(entries->begin(), entries->end(), [](const QString& e) { return e.isValidUtf16(); }))
+    require(back == entries);
 
   for (qsizetype i = 0; i < entries->size() && i < 200; ++i) requireTagRoundTrip(entries->at(i));
   requireTagRoundTrip(composeTag(fields));
