@@ -15,8 +15,19 @@
 #include "render/walker.h"
 #include "suite_ui/editor_form.h"
 
+namespace {
+
+// The bytes the text window would save now; nothing without the window.
+std::optional<QByteArray> textWindowBytes() {
+  const TEditorForm* window = textEditorWindow();
+  if (!window) return std::nullopt;
+  return textFileBytes(window->lines(), window->fileFormat());
+}
+
+}  // namespace
+
 StepWatch::StepWatch(TPipeDrawForm& form)
-    : linesBefore(form.model().lines()), wasModified(form.model().isModified()) {
+    : linesBefore(form.model().lines()), wasModified(form.model().isModified()), textWindowBefore(textWindowBytes()) {
   ObjectListModel& model = form.model();
   connect(&form, &TPipeDrawForm::documentLoaded, this, [this] { replaced = true; });
   connect(&model, &ObjectListModel::modifiedChanged, this, [this, &model](bool modified) {
@@ -74,12 +85,6 @@ QString firstDifference(const QStringList& a, const QStringList& b) {
   return {};
 }
 
-// The text window writes its own text, which may be any text at all.
-bool savedByTextWindow(const QString& path, const QByteArray& bytes) {
-  const TEditorForm* window = textEditorWindow();
-  return window && QFileInfo(path) == QFileInfo(window->FileName) &&
-         bytes == textFileBytes(window->lines(), window->fileFormat());
-}
 
 }  // namespace
 
@@ -124,7 +129,10 @@ QStringList checkWrittenFiles(TPipeDrawForm& form, const StepWatch& watch, const
   QStringList failures;
   const ObjectListModel& model = form.model();
   for (const QString& path : written) {
-    if (savedByTextWindow(path, files.bytes(path))) continue;
+    // The text window writes its own text, which may be any text at all: what
+    // it held when the step began (saved before it read another file) or now.
+    const QByteArray bytes = files.bytes(path);
+    if (bytes == watch.textWindowBefore || bytes == textWindowBytes()) continue;
     DiagramText text;
     QString error;
     if (!readDiagramFile(path, text, error)) {

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QObject>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 class TPipeDrawForm;
@@ -27,6 +28,8 @@ class StepWatch : public QObject {
   bool replaced = false;
   // The lines at each moment the modified flag was cleared (a save ends so).
   std::vector<QStringList> cleared;
+  // The bytes the text window would have saved when the step began.
+  std::optional<QByteArray> textWindowBefore;
 };
 
 // The diagram files below a folder, by content, to see which ones a step wrote.
