@@ -167,6 +167,10 @@ std::optional<QString> Monkey::run(int steps) {
     modal_.disarm();
     if (!modal_.notes.isEmpty()) done += QStringLiteral(" [") + modal_.notes.join(QStringLiteral("; ")) + u']';
     if (!answers_.questions.isEmpty()) done += QStringLiteral(" {") + answers_.questions.join(QStringLiteral(" / ")) + u'}';
+    for (const ScriptedMessageHandler::Message& message : answers_.messages)
+      done += QStringLiteral(" <%1>").arg(message.text.left(60).replace(u'\n', u' '));
+    if (form_->model().lines() != watch.linesBefore)
+      done += QStringLiteral(" (lines %1 -> %2)").arg(watch.linesBefore.size()).arg(form_->model().lineCount());
     modal_.notes.clear();
     answers_.questions.clear();
     answers_.messages.clear();
