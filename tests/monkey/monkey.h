@@ -88,6 +88,8 @@ class Monkey {
   QString closeWindows();
   QString popupChoice();
   QString clickWidget(QWidget* widget, const QString& name, Qt::MouseButton button = Qt::LeftButton);
+  // One of the buttons at random, or `none` when there is none.
+  QString clickOneOf(const QList<class QAbstractButton*>& buttons, const QString& none);
   QString typeInto(class QLineEdit* edit, const QString& name);
   Qt::KeyboardModifiers randomModifiers(int percent);
   QWidget* visiblePopup() const;

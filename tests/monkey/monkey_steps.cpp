@@ -101,6 +101,12 @@ QString Monkey::clickWidget(QWidget* widget, const QString& name, Qt::MouseButto
   return modifiers ? name + QStringLiteral(" with keys held") : name;
 }
 
+QString Monkey::clickOneOf(const QList<QAbstractButton*>& buttons, const QString& none) {
+  if (buttons.isEmpty()) return none;
+  QAbstractButton* b = buttons.value(random_.below(int(buttons.size())));
+  return clickWidget(b, buttonName(b));
+}
+
 QString Monkey::menuItem() {
   const QString id = random_.pick(kMenuItems);
   QAction* action = form_->menus().action(id);
@@ -118,9 +124,7 @@ QString Monkey::documentCommand() {
 QString Monkey::toolbarButton() {
   QList<QAbstractButton*> buttons = usable(form_->buttonPanel().findChildren<QAbstractButton*>());
   buttons << usable(form_->toolPanel().findChildren<QAbstractButton*>());
-  if (buttons.isEmpty()) return QStringLiteral("no button shown");
-  QAbstractButton* b = buttons.value(random_.below(int(buttons.size())));
-  return clickWidget(b, buttonName(b));
+  return clickOneOf(buttons, QStringLiteral("no button shown"));
 }
 
 QString Monkey::toolbarSlider() {
@@ -272,9 +276,7 @@ QString Monkey::pickButton() {
   PropertyFields& f = form_->objectEditor().fields();
   const QList<QAbstractButton*> picks =
       usable(QList<QAbstractButton*>{f.LenPickButton, f.PosPickButton, f.XPickButton, f.YPickButton});
-  if (picks.isEmpty()) return QStringLiteral("no pick button shown");
-  QAbstractButton* b = picks.value(random_.below(int(picks.size())));
-  return clickWidget(b, buttonName(b));
+  return clickOneOf(picks, QStringLiteral("no pick button shown"));
 }
 
 QString Monkey::listRow() {
@@ -316,9 +318,7 @@ QString Monkey::listPanelEdit() {
     return done;
   }
   const QList<QAbstractButton*> buttons = usable(panel.findChildren<QAbstractButton*>());
-  if (buttons.isEmpty()) return QStringLiteral("no list button");
-  QAbstractButton* b = buttons.value(random_.below(int(buttons.size())));
-  return clickWidget(b, buttonName(b));
+  return clickOneOf(buttons, QStringLiteral("no list button"));
 }
 
 QString Monkey::treeNode() {
