@@ -171,6 +171,7 @@ std::optional<QString> Monkey::run(int steps) {
       done += QStringLiteral(" <%1>").arg(message.text.left(60).replace(u'\n', u' '));
     if (form_->model().lines() != watch.linesBefore)
       done += QStringLiteral(" (lines %1 -> %2)").arg(watch.linesBefore.size()).arg(form_->model().lineCount());
+    const QStringList questions = answers_.questions;
     modal_.notes.clear();
     answers_.questions.clear();
     answers_.messages.clear();
@@ -179,7 +180,7 @@ std::optional<QString> Monkey::run(int steps) {
     trace_ << QStringLiteral("%1 %2").arg(n).arg(done);
     if (trace_.size() > kTraceLength) trace_.removeFirst();
     if (echo_) fprintf(stderr, "%s\n", qPrintable(trace_.last()));
-    if (const std::optional<QString> failure = checkAfterStep(watch)) {
+    if (const std::optional<QString> failure = checkAfterStep(watch, questions)) {
       hangGuard_.stepEnded();
       return report(n, *failure);
     }
@@ -193,13 +194,14 @@ QString Monkey::report(int step, const QString& what) const {
   return QStringLiteral("seed %1, step %2: %3\nThe last steps:\n%4").arg(seed_).arg(step).arg(what, trace_.join(u'\n'));
 }
 
-std::optional<QString> Monkey::checkAfterStep(const StepWatch& watch) {
+std::optional<QString> Monkey::checkAfterStep(const StepWatch& watch, const QStringList& questions) {
   const QStringList written = saved_.written();
   saved_.checked += int(written.size());
   QStringList failures = modal_.failures;
   modal_.failures.clear();
   failures << checkWrittenFiles(*form_, watch, saved_, written);
   failures << checkModifiedFlag(*form_, watch, !written.isEmpty());
+  failures << checkChangesKept(watch, questions, !written.isEmpty());
   failures << checkWindowState(*form_);
   if (failures.isEmpty()) return std::nullopt;
   return failures.join(u'\n');

@@ -62,7 +62,8 @@ class Monkey {
   QString step();
   QString report(int step, const QString& what) const;
   void settle();
-  std::optional<QString> checkAfterStep(const StepWatch& watch);
+  // `questions`: the yes/no questions, prompts and file dialogs of the step.
+  std::optional<QString> checkAfterStep(const StepWatch& watch, const QStringList& questions);
   QString chooseFile(bool forSave);
   QStringList diagramFiles() const;
 

@@ -1,12 +1,15 @@
 #include "monkey/monkey_checks.h"
 
+#include <QAction>
 #include <QDirIterator>
 #include <QFile>
 
 #include "document/diagram_file.h"
 #include "editing/diagram_import.h"
 #include "editing/line_change.h"
+#include "editing/file_commands.h"
 #include "editor/canvas.h"
+#include "editor/editor_menus.h"
 #include "editor/list_panel.h"
 #include "editor/model_list_source.h"
 #include "editor/object_memo.h"
@@ -30,6 +33,7 @@ StepWatch::StepWatch(TPipeDrawForm& form)
     : linesBefore(form.model().lines()), wasModified(form.model().isModified()), textWindowBefore(textWindowBytes()) {
   ObjectListModel& model = form.model();
   connect(&form, &TPipeDrawForm::documentLoaded, this, [this] { replaced = true; });
+  connect(form.menus().action(QStringLiteral("reload")), &QAction::triggered, this, [this] { reloaded = true; });
   connect(&model, &ObjectListModel::modifiedChanged, this, [this, &model](bool modified) {
     if (!modified) cleared.push_back(model.lines());
   });
@@ -113,6 +117,13 @@ QStringList checkWindowState(TPipeDrawForm& form) {
     failures << QStringLiteral("the canvas's pass error is \"%1\", the document's \"%2\"")
                     .arg(walker.passError(), expected);
   return failures;
+}
+
+QStringList checkChangesKept(const StepWatch& watch, const QStringList& questions, bool fileWritten) {
+  // A load clears the modified flag too, so a save shows as a written file.
+  if (!watch.replaced || !watch.wasModified || watch.reloaded || fileWritten) return {};
+  if (questions.contains(QString::fromUtf8(DiagramFiles::kSaveQuestion))) return {};
+  return {QStringLiteral("the changed document was replaced without the question whether to save it")};
 }
 
 QStringList checkModifiedFlag(TPipeDrawForm& form, const StepWatch& watch, bool fileWritten) {

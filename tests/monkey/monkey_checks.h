@@ -24,8 +24,9 @@ class StepWatch : public QObject {
 
   QStringList linesBefore;
   bool wasModified = false;
-  // A load or "Ny" replaced the document.
+  // A load or "Ny" replaced the document; "Last inn på nytt" was chosen.
   bool replaced = false;
+  bool reloaded = false;
   // The lines at each moment the modified flag was cleared (a save ends so).
   std::vector<QStringList> cleared;
   // The bytes the text window would have saved when the step began.
@@ -55,6 +56,9 @@ class SavedFiles {
 QStringList withoutImportedLines(const QStringList& lines);
 
 QStringList checkWindowState(TPipeDrawForm& form);
+// A changed document is replaced only after the save question, by a save,
+// or by "Last inn på nytt", which discards the changes on purpose.
+QStringList checkChangesKept(const StepWatch& watch, const QStringList& questions, bool fileWritten);
 QStringList checkModifiedFlag(TPipeDrawForm& form, const StepWatch& watch, bool fileWritten);
 // Each written file read back (the same import removal as a save) against
 // the lines of a save in the step, or the document's lines now; a file the
