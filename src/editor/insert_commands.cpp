@@ -41,7 +41,7 @@ InsertCommands::InsertCommands(TPipeDrawForm& form) : QObject(&form), form_(form
       {"legend", DiagramTemplate::SymbolLegend},
   };
   for (const auto& [id, which] : templates)
-    form.menus().wire(QLatin1StringView(id), this, [this, which] { insertTemplate(which); });
+    form.menus().wire(QLatin1StringView(id), this, [this, which = which] { insertTemplate(which); });
 
   ToolPanel& tools = form.toolPanel();
   connect(&tools, &ToolPanel::stubRequested, this, &InsertCommands::insertStub);
