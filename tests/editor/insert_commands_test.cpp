@@ -94,7 +94,7 @@ TEST_F(InsertCommandsTest, MenuTemplatesAreOneChangeWithOneRepaintAndOneTreeRebu
     f.load({obj("TYPE:PIPE;DIR:RIGHT;LEN:5;XPOS:10;YPOS:20;"), "// slutt"}, 3);
     untickAll();
     const QStringList before = f.lines();
-    const Cost cost = run([&] { trigger(id); });
+    const Cost cost = run([&, id = id] { trigger(id); });
 
     QStringList expected = before;
     for (const QString& text : templateTexts(which)) expected.append(objectLineFromText(text));

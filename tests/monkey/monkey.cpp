@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QPrinter>
-#include <QTest>
 
 #include "editor/pipe_draw_form.h"
 #include "framework/keyboard_state.h"
