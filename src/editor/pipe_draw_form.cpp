@@ -85,7 +85,16 @@ TPipeDrawForm::TPipeDrawForm(Walker& canvasWalker, const QStringList& fileArgume
   hintLine_ = new HintLine(*this);
 }
 
-TPipeDrawForm::~TPipeDrawForm() = default;
+// The controllers watch the widgets' signals and events and use the form;
+// widgets still send both while they are torn down, when the form is no
+// longer whole. So the controllers go first, the last made first.
+TPipeDrawForm::~TPipeDrawForm() {
+  for (QObject* controller : std::initializer_list<QObject*>{
+           hintLine_, displaySwitches_, canvasCommands_, outputCommands_, insertCommands_, importCommands_,
+           objectToolbar_, objectEditor_, titlePrint_, numberingCommands_, listToolButtons_, objectPopupMenu_,
+           listCommands_})
+    delete controller;
+}
 
 void TPipeDrawForm::createPanels() {
   AllButtonPanel = new ButtonPanel(this);
