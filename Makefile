@@ -65,7 +65,7 @@ bench-peers: build
 
 # The whole test suite built with clang, AddressSanitizer and UndefinedBehaviorSanitizer;
 # the monkey runs SANITIZE_MONKEY_STEPS steps there.
-SANITIZE_MONKEY_STEPS ?= 3000
+SANITIZE_MONKEY_STEPS ?= 5000
 deps-clang: deps
 	@for p in clang libclang-rt-14-dev; do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
