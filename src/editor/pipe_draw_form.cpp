@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -85,15 +86,13 @@ TPipeDrawForm::TPipeDrawForm(Walker& canvasWalker, const QStringList& fileArgume
   hintLine_ = new HintLine(*this);
 }
 
-// The controllers watch the widgets' signals and events and use the form;
-// widgets still send both while they are torn down, when the form is no
-// longer whole. So the controllers go first, the last made first.
+// The command objects watch the window's widgets through event filters and
+// reach into the form; they go first, so that no event of the window's own
+// teardown (hiding, focus moves) reaches them through a half-destroyed form.
 TPipeDrawForm::~TPipeDrawForm() {
-  for (QObject* controller : std::initializer_list<QObject*>{
-           hintLine_, displaySwitches_, canvasCommands_, outputCommands_, insertCommands_, importCommands_,
-           objectToolbar_, objectEditor_, titlePrint_, numberingCommands_, listToolButtons_, objectPopupMenu_,
-           listCommands_})
-    delete controller;
+  const QObjectList owned = children();
+  for (QObject* child : owned)
+    if (!child->isWidgetType() && !qobject_cast<QLayout*>(child)) delete child;
 }
 
 void TPipeDrawForm::createPanels() {
