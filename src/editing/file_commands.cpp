@@ -77,15 +77,42 @@ bool DiagramFiles::load(const QString& path) {
     return false;
   }
   const bool imported = import.atLoad && import.atLoad(text.lines, folderOf(path));
+  documentClosing();
   model_.reset(text.lines, text.encoding, path);
   importedFromFile = imported;
   unsavedNewDocument_ = false;
+  documentOpen_ = true;
+  readHead();
+  rememberLastFile(path);
+  return true;
+}
+
+void DiagramFiles::readHead() {
   fixHead();
   head_->readTitleFields(model_.line(1));
   if (!head_->applyPrintSettings(model_.line(2))) model_.setModified(true);
   if (model_.lineCount() > 0) model_.setSelectedLine(0);
-  rememberLastFile(path);
+}
+
+// The copy already holds the lines other diagrams brought in: it is taken
+// as it is, without importing again.
+bool DiagramFiles::restoreAutosave(const QString& copyPath) {
+  DiagramText text;
+  QString error;
+  if (!readDiagramFile(copyPath, text, error)) {
+    ShowMessage(error, kErrorCaption);
+    return false;
+  }
+  model_.reset(text.lines, text.encoding, model_.fileName());
+  readHead();
+  model_.setModified(true);
   return true;
+}
+
+// A document closed without unsaved changes needs no copy any more; one with
+// changes the user chose not to save keeps it, for the next start to offer.
+void DiagramFiles::documentClosing() {
+  if (autosave_ && documentOpen_ && !model_.isModified()) autosave_->remove(model_.fileName(), unsavedNewDocument_);
 }
 
 bool DiagramFiles::reload() { return load(model_.fileName()); }
@@ -116,6 +143,8 @@ bool DiagramFiles::writeDocument(const QString& path, bool freshInformation) {
   model_.apply(head, false);
   model_.setEncoding(text.encoding);
   model_.setModified(false);
+  // The copy of the document as it was named until now is out of date.
+  if (autosave_) autosave_->remove(model_.fileName(), unsavedNewDocument_);
   unsavedNewDocument_ = false;
   head_->titleFieldsWritten(model_.line(1));
   return true;
@@ -172,15 +201,20 @@ bool DiagramFiles::newDocument() {
   const HeadLineMakers make = makers();
   const QStringList lines{make.information(), make.titleFields(), make.printSettings(),
                           QString::fromLatin1(kNewObjectLine)};
+  documentClosing();
   model_.reset(lines, TextEncoding::Windows1252, name);
   importedFromFile = false;
   unsavedNewDocument_ = true;
+  documentOpen_ = true;
   model_.setSelectedLine(3);
   return true;
 }
 
 bool DiagramFiles::mayClose() {
-  if (!model_.isModified()) return true;
+  if (!model_.isModified()) {
+    documentClosing();
+    return true;
+  }
   if (!AskYesNo(QString::fromUtf8(kSaveQuestion), true)) return true;
   return save();
 }
