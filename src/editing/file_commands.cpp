@@ -16,6 +16,14 @@ const QString kErrorCaption = QStringLiteral("FEIL");
 
 QString folderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
 
+// Reads the file, or says why not.
+bool readOrTell(const QString& path, DiagramText& text) {
+  QString error;
+  if (readDiagramFile(path, text, error)) return true;
+  ShowMessage(error, kErrorCaption);
+  return false;
+}
+
 }  // namespace
 
 FileQuestion openDiagramQuestion(const QString& folder) {
@@ -71,11 +79,7 @@ bool DiagramFiles::fixHead() {
 bool DiagramFiles::load(const QString& path) {
   // Read first: a file that cannot be read leaves the document as it was.
   DiagramText text;
-  QString error;
-  if (!readDiagramFile(path, text, error)) {
-    ShowMessage(error, kErrorCaption);
-    return false;
-  }
+  if (!readOrTell(path, text)) return false;
   const bool imported = import.atLoad && import.atLoad(text.lines, folderOf(path));
   documentClosing();
   model_.reset(text.lines, text.encoding, path);
@@ -98,11 +102,7 @@ void DiagramFiles::readHead() {
 // as it is, without importing again.
 bool DiagramFiles::restoreAutosave(const QString& copyPath) {
   DiagramText text;
-  QString error;
-  if (!readDiagramFile(copyPath, text, error)) {
-    ShowMessage(error, kErrorCaption);
-    return false;
-  }
+  if (!readOrTell(copyPath, text)) return false;
   model_.reset(text.lines, text.encoding, model_.fileName());
   readHead();
   model_.setModified(true);
