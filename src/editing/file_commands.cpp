@@ -78,6 +78,9 @@ bool DiagramFiles::fixHead() {
 
 bool DiagramFiles::load(const QString& path) {
   // Read first: a file that cannot be read leaves the document as it was.
+  // The stamp is taken before the read, so a change made while reading is
+  // taken for one made after it and asked about at the save.
+  const std::optional<FileStamp> stamp = FileStamp::of(path);
   DiagramText text;
   if (!readOrTell(path, text)) return false;
   const bool imported = import.atLoad && import.atLoad(text.lines, folderOf(path));
@@ -85,6 +88,7 @@ bool DiagramFiles::load(const QString& path) {
   model_.reset(text.lines, text.encoding, path);
   importedFromFile = imported;
   unsavedNewDocument_ = false;
+  stamp_ = stamp;
   documentOpen_ = true;
   readHead();
   rememberLastFile(path);
@@ -127,15 +131,27 @@ void DiagramFiles::removeImportedLines() {
   importedFromFile = false;
 }
 
+bool DiagramFiles::mayOverwrite(const QString& path) {
+  if (!stamp_ || !stamp_->names(path) || !stamp_->changedOnDisk()) return true;
+  return AskYesNo(QString::fromUtf8(kChangedOnDiskQuestion), false);
+}
+
 bool DiagramFiles::writeDocument(const QString& path, bool freshInformation) {
-  fixHead();
-  removeImportedLines();
-  DiagramText text{model_.lines(), model_.encoding()};
+  if (!mayOverwrite(path)) return false;
+  // The file gets the document with its head repaired and without imported
+  // lines; the document itself takes both only once the file is written, so
+  // a failed save leaves it as the user had it.
+  QStringList lines = applyChange(model_.lines(), headRepairChange(model_.lines(), makers()));
+  if (import.removal) lines = applyChange(lines, import.removal(lines, -1).change);
+  DiagramText text{lines, model_.encoding()};
   QString error;
   if (!saveDiagramDocument(path, text, makers(), freshInformation, error)) {
     ShowMessage(error, kErrorCaption);
     return false;
   }
+  fixHead();
+  removeImportedLines();
+  stamp_ = FileStamp::of(path);
   // The rewritten head lines come back into the document, which is now the file.
   LineChange head;
   for (int i = 0; i < 3; ++i)
@@ -205,6 +221,7 @@ bool DiagramFiles::newDocument() {
   model_.reset(lines, TextEncoding::Windows1252, name);
   importedFromFile = false;
   unsavedNewDocument_ = true;
+  stamp_.reset();
   documentOpen_ = true;
   model_.setSelectedLine(3);
   return true;
