@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -87,7 +88,14 @@ TPipeDrawForm::TPipeDrawForm(Walker& canvasWalker, const QStringList& fileArgume
   autosave_ = new AutosaveController(*this);
 }
 
-TPipeDrawForm::~TPipeDrawForm() = default;
+// The command objects watch the window's widgets through event filters and
+// reach into the form; they go first, so that no event of the window's own
+// teardown (hiding, focus moves) reaches them through a half-destroyed form.
+TPipeDrawForm::~TPipeDrawForm() {
+  const QObjectList owned = children();
+  for (QObject* child : owned)
+    if (!child->isWidgetType() && !qobject_cast<QLayout*>(child)) delete child;
+}
 
 void TPipeDrawForm::createPanels() {
   AllButtonPanel = new ButtonPanel(this);

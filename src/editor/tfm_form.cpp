@@ -94,6 +94,8 @@ QLabel* fieldLabel(const QString& text, QWidget* parent) {
 
 }  // namespace
 
+TTFMform::~TTFMform() { hide(); }
+
 TTFMform::TTFMform(QWidget* parent) : TDialogForm(QStringLiteral("TFMform"), QRect(0, 0, 1140, 620), parent) {
   setHeaderText(kCaption);
   buildControls();

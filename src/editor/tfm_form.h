@@ -31,6 +31,9 @@ class TTFMform : public TDialogForm {
 
  public:
   explicit TTFMform(QWidget* parent = nullptr);
+  // Hides the window while it is whole: hiding moves the focus, and a field
+  // that loses it still signals the form's handlers.
+  ~TTFMform() override;
 
   // A new window for the menu item "Tverrfagleg MerkeSystem (TFM)": shown at
   // once and deleted when it is closed.
