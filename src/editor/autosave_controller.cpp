@@ -43,8 +43,11 @@ AutosaveController::AutosaveController(TPipeDrawForm& form)
           [this] { QTimer::singleShot(0, this, &AutosaveController::offerRestore); });
 }
 
-// The form's members are gone by now: only the snapshot is let go.
-AutosaveController::~AutosaveController() { publishCrashSnapshot(nullptr); }
+// The form lets go of its command objects while its members still live.
+AutosaveController::~AutosaveController() {
+  form_.files().setAutosaveCopies(nullptr);
+  publishCrashSnapshot(nullptr);
+}
 
 bool AutosaveController::writeCopy() {
   const ObjectListModel& model = form_.model();
