@@ -7,11 +7,14 @@
 #include <QTimer>
 
 #include "editing/editor_command_line.h"
+#include "editor/autosave_controller.h"
 #include "editor/editor_icons.h"
+#include "editor/menu_script.h"
 #include "editor/pipe_draw_form.h"
 #include "editor/print_dialog_setup.h"
 #include "editor/screenshot.h"
 #include "editor/tfm_form.h"
+#include "framework/console_answers.h"
 #include "framework/message_seam.h"
 #include "framework/startup.h"
 #include "output/printer_setup.h"
@@ -36,13 +39,25 @@ int main(int argc, char* argv[]) {
   FrameworkSession framework(arguments, screenshot ? RunMode::ReadOnly : RunMode::Editor);
   WidgetMessageHandler widgets;
   ScriptedMessageHandler noUser;
-  ScopedMessageHandler handler(screenshot ? static_cast<MessageHandler*>(&noUser) : &widgets);
+  // Answers given ahead replace the dialogs (scripts and tests).
+  const QString scriptedAnswers = qEnvironmentVariable("RENNOGRAF_ANSWERS");
+  const std::optional<std::deque<bool>> answers = parseYesNoAnswers(scriptedAnswers);
+  if (!answers) {
+    QTextStream(stderr) << QStringLiteral("Ukjende svar i RENNOGRAF_ANSWERS: ") << scriptedAnswers << Qt::endl;
+    return 2;
+  }
+  ConsoleAnswers console(*answers);
+  MessageHandler* user = qEnvironmentVariableIsSet("RENNOGRAF_ANSWERS") ? static_cast<MessageHandler*>(&console)
+                                                                          : &widgets;
+  ScopedMessageHandler handler(screenshot ? static_cast<MessageHandler*>(&noUser) : user);
 
   // Printing asks the user through the system's print dialog; a screenshot run prints nothing.
   ScopedPrinterSetupHandler printerSetup(screenshot ? PrinterSetupHandler()
                                                     : PrinterSetupHandler(showPrintDialogSetup));
   setTextPrintHook([](const QString& title, const QString& text, bool toPdf) { printText(title, text, toPdf); });
   TPipeDrawForm form(theWalker(), commandLine.files);
+  if (screenshot) form.autosave().setActive(false);
+  else form.autosave().watchSignals();
   // Without a window manager nobody maximises the window: it takes the
   // screen's work area itself.
   if (QScreen* screen = QGuiApplication::primaryScreen()) form.setGeometry(screen->availableGeometry());
@@ -51,6 +66,13 @@ int main(int argc, char* argv[]) {
   TTFMform hiddenTagBuilder;
   if (screenshot) {
     QTimer::singleShot(0, &form, [&] { app.exit(takeScreenshot(form, commandLine) ? 0 : 1); });
+  } else if (qEnvironmentVariableIsSet("RENNOGRAF_RUN_MENU")) {
+    QTimer::singleShot(0, &form, [&] {
+      const QString missing = runMenuItems(form, qEnvironmentVariable("RENNOGRAF_RUN_MENU").split(u'\n', Qt::SkipEmptyParts));
+      if (missing.isEmpty()) return;
+      QTextStream(stderr) << QStringLiteral("Finn ikkje menyvalet ") << missing << Qt::endl;
+      app.exit(1);
+    });
   }
   return app.exec();
 }

@@ -15,9 +15,13 @@ bool readDiagramFile(const QString& path, DiagramText& out, QString& error) {
   return true;
 }
 
+QByteArray diagramFileBytes(const DiagramText& text, TextEncoding* used) {
+  return encodeText(joinTextLines(text.lines), text.encoding, used);
+}
+
 bool writeDiagramFile(const QString& path, DiagramText& text, QString& error) {
   TextEncoding used;
-  const QByteArray bytes = encodeText(joinTextLines(text.lines), text.encoding, &used);
+  const QByteArray bytes = diagramFileBytes(text, &used);
   if (!writeWholeFile(path, bytes, error)) return false;
   text.encoding = used;
   return true;

@@ -15,6 +15,9 @@ struct DiagramText {
 
 // Reads the file; on failure returns false with a Norwegian message.
 bool readDiagramFile(const QString& path, DiagramText& out, QString& error);
+// The file's bytes: every line with CR LF in the text's encoding; `used`
+// tells the encoding written (UTF-8 when Windows-1252 would lose a character).
+QByteArray diagramFileBytes(const DiagramText& text, TextEncoding* used = nullptr);
 // Writes every line; the encoding is updated when a Windows-1252 document
 // had to be written as UTF-8. On failure the old file is left as it was.
 bool writeDiagramFile(const QString& path, DiagramText& text, QString& error);

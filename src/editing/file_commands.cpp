@@ -16,6 +16,14 @@ const QString kErrorCaption = QStringLiteral("FEIL");
 
 QString folderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
 
+// Reads the file, or says why not.
+bool readOrTell(const QString& path, DiagramText& text) {
+  QString error;
+  if (readDiagramFile(path, text, error)) return true;
+  ShowMessage(error, kErrorCaption);
+  return false;
+}
+
 }  // namespace
 
 FileQuestion openDiagramQuestion(const QString& folder) {
@@ -74,22 +82,41 @@ bool DiagramFiles::load(const QString& path) {
   // taken for one made after it and asked about at the save.
   const std::optional<FileStamp> stamp = FileStamp::of(path);
   DiagramText text;
-  QString error;
-  if (!readDiagramFile(path, text, error)) {
-    ShowMessage(error, kErrorCaption);
-    return false;
-  }
+  if (!readOrTell(path, text)) return false;
   const bool imported = import.atLoad && import.atLoad(text.lines, folderOf(path));
+  documentClosing();
   model_.reset(text.lines, text.encoding, path);
   importedFromFile = imported;
   unsavedNewDocument_ = false;
   stamp_ = stamp;
+  documentOpen_ = true;
+  readHead();
+  rememberLastFile(path);
+  return true;
+}
+
+void DiagramFiles::readHead() {
   fixHead();
   head_->readTitleFields(model_.line(1));
   if (!head_->applyPrintSettings(model_.line(2))) model_.setModified(true);
   if (model_.lineCount() > 0) model_.setSelectedLine(0);
-  rememberLastFile(path);
+}
+
+// The copy already holds the lines other diagrams brought in: it is taken
+// as it is, without importing again.
+bool DiagramFiles::restoreAutosave(const QString& copyPath) {
+  DiagramText text;
+  if (!readOrTell(copyPath, text)) return false;
+  model_.reset(text.lines, text.encoding, model_.fileName());
+  readHead();
+  model_.setModified(true);
   return true;
+}
+
+// A document closed without unsaved changes needs no copy any more; one with
+// changes the user chose not to save keeps it, for the next start to offer.
+void DiagramFiles::documentClosing() {
+  if (autosave_ && documentOpen_ && !model_.isModified()) autosave_->remove(model_.fileName(), unsavedNewDocument_);
 }
 
 bool DiagramFiles::reload() { return load(model_.fileName()); }
@@ -132,6 +159,8 @@ bool DiagramFiles::writeDocument(const QString& path, bool freshInformation) {
   model_.apply(head, false);
   model_.setEncoding(text.encoding);
   model_.setModified(false);
+  // The copy of the document as it was named until now is out of date.
+  if (autosave_) autosave_->remove(model_.fileName(), unsavedNewDocument_);
   unsavedNewDocument_ = false;
   head_->titleFieldsWritten(model_.line(1));
   return true;
@@ -188,16 +217,21 @@ bool DiagramFiles::newDocument() {
   const HeadLineMakers make = makers();
   const QStringList lines{make.information(), make.titleFields(), make.printSettings(),
                           QString::fromLatin1(kNewObjectLine)};
+  documentClosing();
   model_.reset(lines, TextEncoding::Windows1252, name);
   importedFromFile = false;
   unsavedNewDocument_ = true;
   stamp_.reset();
+  documentOpen_ = true;
   model_.setSelectedLine(3);
   return true;
 }
 
 bool DiagramFiles::mayClose() {
-  if (!model_.isModified()) return true;
+  if (!model_.isModified()) {
+    documentClosing();
+    return true;
+  }
   if (!AskYesNo(QString::fromUtf8(kSaveQuestion), true)) return true;
   return save();
 }

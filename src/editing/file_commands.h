@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "document/diagram_file.h"
+#include "editing/autosave_copies.h"
 #include "editing/edit_result.h"
 #include "editing/file_stamp.h"
 #include "editing/head_sections.h"
@@ -72,6 +73,17 @@ class DiagramFiles {
   // Makes sure lines 0, 1 and 2 are the three head lines; true when any was added.
   bool fixHead();
 
+  // The autosave copies of the documents (not owned; nullptr: none kept).
+  // A successful save removes the document's copy, and so does replacing or
+  // closing a document that has no unsaved changes.
+  void setAutosaveCopies(const AutosaveCopies* copies) { autosave_ = copies; }
+  // A new diagram not yet written: its name is not a file of its own.
+  bool neverWritten() const { return unsavedNewDocument_; }
+  // The copy's lines become the document's; the name stays, so the next save
+  // writes the real file, and the document counts as modified. A copy that
+  // cannot be read changes nothing.
+  bool restoreAutosave(const QString& copyPath);
+
  private:
   bool askToSaveChanges();
   // False when the file at `path` is the one last read or written and
@@ -81,11 +93,15 @@ class DiagramFiles {
   void removeImportedLines();
   HeadLineMakers makers();
   void rememberLastFile(const QString& path);
+  void readHead();
+  void documentClosing();
 
   ObjectListModel& model_;
   HeadSections* head_;
   bool unsavedNewDocument_ = false;  // made by "Ny", not yet written
+  bool documentOpen_ = false;        // a load or "Ny" made the document
   std::optional<FileStamp> stamp_;   // the file as last read or written
+  const AutosaveCopies* autosave_ = nullptr;
 };
 
 // The editor's open dialog, starting in `folder` (open and the import

@@ -21,6 +21,7 @@
 
 #include "editing/editor_layout_settings.h"
 #include "editing/import_hooks.h"
+#include "editor/autosave_controller.h"
 #include "editor/button_panel.h"
 #include "editor/object_editor.h"
 #include "editor/object_toolbar.h"
@@ -84,6 +85,7 @@ TPipeDrawForm::TPipeDrawForm(Walker& canvasWalker, const QStringList& fileArgume
   canvasCommands_ = new CanvasCommands(*this);
   displaySwitches_ = new DisplaySwitches(*this);
   hintLine_ = new HintLine(*this);
+  autosave_ = new AutosaveController(*this);
 }
 
 // The command objects watch the window's widgets through event filters and

@@ -15,6 +15,7 @@
 
 class QLabel;
 class QSplitter;
+class AutosaveController;
 class ButtonPanel;
 class CanvasCommands;
 class DiagramCanvas;
@@ -70,6 +71,8 @@ class TPipeDrawForm : public QMainWindow {
   ImportCommands& importCommands() { return *importCommands_; }
   // The print command (also for the tree's "[Utskriftsoppsett]") and "Lag bitmap".
   OutputCommands& outputCommands() { return *outputCommands_; }
+  // The autosave copies of the document and their restore.
+  AutosaveController& autosave() { return *autosave_; }
 
   // The commands other parts of the editor call.
   bool Load(const QString& fileName);
@@ -138,4 +141,5 @@ class TPipeDrawForm : public QMainWindow {
   TitlePrintWindows* titlePrint_ = nullptr;
   ImportCommands* importCommands_ = nullptr;
   OutputCommands* outputCommands_ = nullptr;
+  AutosaveController* autosave_ = nullptr;
 };
