@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "editing/editor_command_line.h"
-#include "editor/editor_icons.h"
+#include "suite_ui/editor_icons.h"
 #include "editor/pipe_draw_form.h"
 #include "editor/print_dialog_setup.h"
 #include "editor/screenshot.h"

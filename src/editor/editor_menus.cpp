@@ -4,6 +4,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "suite_ui/editor_icons.h"
+
 namespace {
 
 struct MenuItem {
@@ -11,6 +13,7 @@ struct MenuItem {
   const char* id;       // how the program finds the item
   const char* caption;  // UTF-8, exactly as shown
   const char* keys;     // shortcut(s), "|" between alternatives; empty for none
+  const char* icon = "";  // the picture beside the caption, as on the toolbar button of the same command
 };
 
 // "Enter" stands for both the Return key and the keypad's Enter key.
@@ -36,14 +39,14 @@ constexpr MenuItem kItems[] = {
     {"Nummer", "numberPipes", "Sett inn TFM-nummer berre på røyr", ""},
     {"Nummer", "deleteNumbers", "Slett nummer på alle object", ""},
     {"Nummer", "tfm", "Tverrfagleg MerkeSystem (TFM)", ""},
-    {"Blokk", "blockCopy", "Kopier", ""},
-    {"Blokk", "blockPaste", "Lim inn", ""},
-    {"Blokk", "blockCut", "Klipp ut", ""},
+    {"Blokk", "blockCopy", "Kopier", "", "block-copy"},
+    {"Blokk", "blockPaste", "Lim inn", "", "block-paste"},
+    {"Blokk", "blockCut", "Klipp ut", "", "block-delete"},
     {"&Vis", "showList", "Liste", "Shift+Return|Shift+Enter"},
     {"&Vis", "showProperties", "Eigenskap for objekt", "Shift+Ctrl+Return|Shift+Ctrl+Enter"},
     {"&Vis", "showSymbols", "Symbolliste", "Alt+Return|Alt+Enter"},
     {"&Vis", "showHint", "Hintpanel", ""},
-    {"&Vis", "update", "Oppdater skjema", "F5"},
+    {"&Vis", "update", "Oppdater skjema", "F5", "update"},
     {"&Vis", "toggleFilter", "Set av/på filter i lista", "Ctrl+Alt+Return|Ctrl+Alt+Enter"},
     {"&Vis", "translucent", "Gjennomsynleg AV/PÅ", "Shift+Ctrl+U"},
     {"&Vis", "darkTheme", "Endre lyst/mørkt tema", ""},
@@ -68,6 +71,7 @@ EditorMenus::EditorMenus(QMenuBar* bar, QWidget* window) : QObject(window) {
     if (!menu) menu = bar->addMenu(title);
     auto* a = new QAction(QString::fromUtf8(item.caption), window);
     a->setObjectName(QString::fromLatin1(item.id));
+    if (*item.icon) a->setIcon(editorIcon(QLatin1StringView(item.icon)));
     QList<QKeySequence> keys;
     for (const QString& k : QString::fromLatin1(item.keys).split(QLatin1Char('|'), Qt::SkipEmptyParts))
       keys.append(QKeySequence(k));

@@ -4,6 +4,7 @@
 #include "editor/list_panel.h"
 #include "editor/object_memo.h"
 #include "editor/pipe_draw_form.h"
+#include "suite_ui/editor_icons.h"
 
 namespace {
 
@@ -32,6 +33,11 @@ ObjectPopupMenu::ObjectPopupMenu(ListCommands& commands, TPipeDrawForm& form) : 
   for (MarkProperty p : {MarkProperty::PositionChanges, MarkProperty::DirectionChanges, MarkProperty::OverlappingPipes,
                          MarkProperty::Points})
     item(MarkMenu, markPropertyCaption(p), c, [c, p] { c->markBy(p); });
+  const std::pair<QAction*, const char*> icons[] = {{MoveBackItem, "move-back"},
+                                                    {MoveForwardItem, "move-forward"},
+                                                    {NewObjectItem, "new-object"},
+                                                    {DeleteItem, "delete-object"}};
+  for (const auto& [action, icon] : icons) action->setIcon(editorIcon(QLatin1StringView(icon)));
   UndoItem = item(this, QStringLiteral("Angre"), c, &ListCommands::undo);
   UndoItem->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
   UndoItem->setShortcutContext(Qt::WindowShortcut);
