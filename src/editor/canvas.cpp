@@ -1,5 +1,7 @@
 #include "editor/canvas.h"
 
+#include <QHash>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -196,6 +198,19 @@ void DiagramCanvas::mouseMoveEvent(QMouseEvent* event) {
 void DiagramCanvas::mouseReleaseEvent(QMouseEvent*) { MovingDrawing = false; }
 
 void DiagramCanvas::wheelEvent(QWheelEvent* event) { turnWheel(event); }
+
+void DiagramCanvas::keyPressEvent(QKeyEvent* event) {
+  static const QHash<int, ScrollKey> keys{{Qt::Key_Left, ScrollKey::Left},     {Qt::Key_Right, ScrollKey::Right},
+                                          {Qt::Key_Up, ScrollKey::Up},         {Qt::Key_Down, ScrollKey::Down},
+                                          {Qt::Key_PageUp, ScrollKey::PageUp}, {Qt::Key_PageDown, ScrollKey::PageDown}};
+  const auto key = keys.find(event->key());
+  // With Ctrl or Alt the key is a command of the window, not a scroll.
+  if (key == keys.end() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    event->ignore();
+    return;
+  }
+  setScrollPosition(scrollPosition() + keyScroll(*key, viewport()->size()));
+}
 
 void DiagramCanvas::turnWheel(QWheelEvent* event) {
   event->accept();
