@@ -10,6 +10,7 @@
 #include "suite_ui/editor_icons.h"
 #include "editor/pipe_draw_form.h"
 #include "editor/print_dialog_setup.h"
+#include "editor/progress_dialog.h"
 #include "editor/screenshot.h"
 #include "editor/tfm_form.h"
 #include "framework/message_seam.h"
@@ -43,6 +44,9 @@ int main(int argc, char* argv[]) {
                                                     : PrinterSetupHandler(showPrintDialogSetup));
   setTextPrintHook([](const QString& title, const QString& text, bool toPdf) { printText(title, text, toPdf); });
   TPipeDrawForm form(theWalker(), commandLine.files);
+  // Long work shows its progress over the window; a screenshot run shows none.
+  DialogProgress progress(&form);
+  ScopedProgressReporter progressReporter(screenshot ? nullptr : &progress);
   // Without a window manager nobody maximises the window: it takes the
   // screen's work area itself.
   if (QScreen* screen = QGuiApplication::primaryScreen()) form.setGeometry(screen->availableGeometry());

@@ -4,10 +4,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
+#include <optional>
 
+#include "editing/progress.h"
 #include "render/pass_scope.h"
 #include "render/qpainter_surface.h"
 
@@ -65,14 +68,28 @@ void DiagramCanvas::flushRedraw() {
 }
 
 void DiagramCanvas::ReDraw() {
+  // While a long pass shows its progress the window handles its events; a
+  // repaint asked for meanwhile stays pending until that pass has ended.
+  if (passing_) {
+    pending_ = true;
+    return;
+  }
   pending_ = false;
   pointMark_.reset();
   // The pass is recorded, not drawn: the view takes what it needs from the
   // recording now and at every scroll until the next pass.
   auto list = std::make_unique<DisplayList>(measuring_, viewport()->size());
   {
+    const QScopedValueRollback<bool> passing(passing_, true);
     ScopedPass pass(walker_, *list);
+    std::optional<ProgressRun> progress;
+    const int lines = source_.lineCount();
+    if (lines > kLongWorkLines) {
+      progress.emplace(QStringLiteral("Teiknar skjemaet"), lines);
+      pass.hooks().lineReached = [&progress](int line) { progress->step(line); };
+    }
     walker_.DrawDiagram(source_, false);
+    if (progress) progress->step(lines);
   }
   displayList_ = std::move(list);
   ++passes_;
@@ -88,6 +105,10 @@ void DiagramCanvas::ReDraw() {
   }
   paintView();
   emit passFinished(walker_.passMessages(), walker_.passError());
+  if (pending_) {
+    pending_ = false;
+    requestRedraw();
+  }
 }
 
 void DiagramCanvas::paintView() {

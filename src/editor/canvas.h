@@ -121,6 +121,7 @@ class DiagramCanvas : public QAbstractScrollArea {
   QImage backing_;
   QSize area_{kMinimumWidth, kMinimumHeight};
   bool pending_ = false;
+  bool passing_ = false;  // a pass is under way (its progress lets events in)
   int passes_ = 0;
   int dropped_ = 0;
 
