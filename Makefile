@@ -8,11 +8,13 @@ PREFIX ?= /usr/local
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # localedef makes the Norwegian locale the print stamp's test runs under.
 PACKAGES += locales
+# PNG pictures are written row by row with libpng.
+PACKAGES += libpng-dev
 # ccache, when the machine has it, keeps rebuilds of unchanged files cheap.
 LAUNCHER := $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 QT_ENV = QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$${XDG_RUNTIME_DIR:-/tmp/rennograf-runtime-$$(id -u)}
 
-.PHONY: deps deps-clang configure build test install docs run bench sanitize fuzz clean
+.PHONY: deps deps-clang configure build test install docs run bench bench-peers sanitize fuzz clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -52,6 +54,14 @@ run: build
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do $(QT_ENV) $$b; done
+
+# The same pipe run drawn by pikchr, Graphviz dot and rennograf-render, side
+# by side, then rennograf-render's own budgets at 100 000 objects. The peers
+# live beside the checkout; a peer that is missing is skipped.
+PEERS ?= $(firstword $(wildcard ../shared/peers ../../shared/peers))
+bench-peers: build
+	@if [ -z "$(PEERS)" ]; then echo "bench-peers: no peers found (set PEERS=DIR); skipped"; else \
+	  $(QT_ENV) python3 bench/peers.py $(PEERS) $(BUILD) && $(QT_ENV) python3 bench/render_budgets.py $(PEERS) $(BUILD); fi
 
 # The whole test suite built with clang, AddressSanitizer and UndefinedBehaviorSanitizer.
 deps-clang: deps

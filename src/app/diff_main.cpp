@@ -1,6 +1,7 @@
 // rennograf-diff: what changed between two revisions of a diagram, object by
 // object, and a picture of the new revision with the changes in colour.
 #include <QCommandLineParser>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
@@ -11,7 +12,6 @@
 #include "editing/revision_diff.h"
 #include "framework/startup.h"
 #include "output/revision_picture.h"
-#include "render/recording_surface.h"
 #include "render/revision_drawing.h"
 #include "render/trace_json.h"
 #include "render/walker.h"
@@ -98,9 +98,10 @@ int main(int argc, char* argv[]) {
   if (!o.output.isEmpty() && !writeRevisionPicture(walker, drawing, o.output, error)) return trouble(error);
   if (o.trace) {
     const RevisionLayout layout = revisionLayout(walker, drawing);
-    RecordingSurface recorder;
-    drawRevisionDiff(walker, recorder, drawing, layout.legend);
-    writeOut(traceJson(walker, recorder, false) + '\n');
+    const TracedPass pass = [&](Walker& w, Surface& surface) { drawRevisionDiff(w, surface, drawing, layout.legend); };
+    QFile out;
+    out.open(stdout, QIODevice::WriteOnly);
+    if (!writeTrace(walker, pass, {}, false, out) || !out.write("\n")) return trouble(QStringLiteral("Kan ikkje skrive sporet til standard ut"));
   } else {
     writeOut(diffSummary(before, after, changes).toUtf8());
   }

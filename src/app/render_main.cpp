@@ -17,7 +17,6 @@
 #include "render/page_outline.h"
 #include "render/palette.h"
 #include "render/pass_scope.h"
-#include "render/recording_surface.h"
 #include "render/trace_json.h"
 #include "render/walker.h"
 
@@ -127,21 +126,21 @@ const char* kUsage =
     "       rennograf-render FIL.tubx --print [-o SIDE.pdf|.png] [--trace] [--print-origin X,Y]\n"
     "                        [--stamp-time ÅÅÅÅ-MM-DDTtt:mm:ss] [--text-mode M] [--selected LINJE]";
 
-QByteArray screenTrace(Walker& walker, const LineList& list, const Options& o) {
-  RecordingSurface recorder;
-  ScopedPass pass(walker, recorder);
-  walker.DrawDiagram(list, o.palette);
-  return traceJson(walker, recorder, o.selected >= 0);
+bool screenTrace(Walker& walker, const LineList& list, const Options& o, QIODevice& out) {
+  const TracedPass pass = [&](Walker& w, Surface& surface) {
+    ScopedPass scope(w, surface);
+    w.DrawDiagram(list, o.palette);
+  };
+  return writeTrace(walker, pass, {}, o.selected >= 0, out);
 }
 
 // The page is recorded at the resolution it is printed at, so that text is
 // measured as on paper.
-QByteArray printTrace(Walker& walker, const LineList& list, const PrintSettings& settings,
-                      const TitleBlockProvider& inputs) {
+bool printTrace(Walker& walker, const LineList& list, const PrintSettings& settings,
+                const TitleBlockProvider& inputs, QIODevice& out) {
   const QSize page = printPagePixels(settings.paperIndex);
-  RecordingSurface recorder(page.width(), page.height(), true, kPrintPageDpi);
-  runPrintPass(walker, list, recorder, settings, inputs);
-  return traceJson(walker, recorder, list.selectedLine() >= 0);
+  const TracedPass pass = [&](Walker& w, Surface& surface) { runPrintPass(w, list, surface, settings, inputs); };
+  return writeTrace(walker, pass, {page.width(), page.height(), true, kPrintPageDpi}, list.selectedLine() >= 0, out);
 }
 
 }  // namespace
@@ -203,9 +202,10 @@ int main(int argc, char* argv[]) {
     drawnWithErrors = !walker.passError().isEmpty();
   }
   if (o.trace) {
-    const QByteArray json = o.print ? printTrace(walker, list, settings, provider) : screenTrace(walker, list, o);
-    std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
-    std::fputc('\n', stdout);
+    QFile out;
+    out.open(stdout, QIODevice::WriteOnly);
+    const bool written = o.print ? printTrace(walker, list, settings, provider, out) : screenTrace(walker, list, o, out);
+    if (!written || out.write("\n", 1) != 1) return fail(1, QStringLiteral("Kan ikkje skrive sporet til standard ut"));
   }
   return drawnWithErrors ? kDrawnWithErrors : 0;
 }

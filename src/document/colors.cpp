@@ -62,10 +62,18 @@ TColor ColorByName(QStringView name) {
   return kBlack;
 }
 
+void writeColorHex(TColor c, char* out) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  const int parts[] = {redOf(c), greenOf(c), blueOf(c)};
+  out[0] = '#';
+  for (int i = 0; i < 3; ++i) {
+    out[1 + 2 * i] = kHex[(parts[i] >> 4) & 0xF];
+    out[2 + 2 * i] = kHex[parts[i] & 0xF];
+  }
+}
+
 QString colorHex(TColor c) {
-  return QStringLiteral("#%1%2%3")
-      .arg(redOf(c), 2, 16, QLatin1Char('0'))
-      .arg(greenOf(c), 2, 16, QLatin1Char('0'))
-      .arg(blueOf(c), 2, 16, QLatin1Char('0'))
-      .toUpper();
+  char text[7];
+  writeColorHex(c, text);
+  return QString::fromLatin1(text, 7);
 }

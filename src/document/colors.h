@@ -39,3 +39,6 @@ TColor ColorByName(QStringView name);
 
 // "#RRGGBB" for traces and style sheets.
 QString colorHex(TColor c);
+// The same seven characters ("#RRGGBB", upper case) into `out`, for writers
+// that put out many colours.
+void writeColorHex(TColor c, char* out);

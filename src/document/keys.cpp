@@ -46,17 +46,23 @@ constexpr ObjectKeyInfo kUnknown = {"", ObjectKey::Unknown, false, false};
 
 }  // namespace
 
-ObjectKey objectKeyByName(const QString& upperName) {
-  // Every key of every object line of every pass is looked up here.
-  static const QHash<QString, ObjectKey> byName = [] {
-    QHash<QString, ObjectKey> h;
-    for (const ObjectKeyInfo& info : kKeys) h.insert(QString::fromLatin1(info.name), info.key);
+ObjectKey objectKeyByName(QStringView upperName) {
+  // Every key of every object line of every pass is looked up here, as it
+  // stands in the line: the table looks into names kept once.
+  static const QStringList names = [] {
+    QStringList l;
+    for (const ObjectKeyInfo& info : kKeys) l << QString::fromLatin1(info.name);
+    return l;
+  }();
+  static const QHash<QStringView, ObjectKey> byName = [] {
+    QHash<QStringView, ObjectKey> h;
+    for (std::size_t i = 0; i < kKeys.size(); ++i) h.insert(names[qsizetype(i)], kKeys[i].key);
     return h;
   }();
   return byName.value(upperName, ObjectKey::Unknown);
 }
 
-ObjectKey objectKeyByName(QStringView upperName) { return objectKeyByName(upperName.toString()); }
+ObjectKey objectKeyByName(const QString& upperName) { return objectKeyByName(QStringView(upperName)); }
 
 // The table lists the keys in the order of the enumeration, so a key's
 // record is found by its value.

@@ -79,7 +79,22 @@ KeyTokenReader::KeyTokenReader(QStringView line) : line_(line) {
   if (typeEnd >= 0) pos_ = typeEnd + 1;
 }
 
-bool KeyTokenReader::next(QString& key, QString& value) {
+namespace {
+
+// The text as it is, or changed in `store`: line breaks made blanks and,
+// for keys, upper case.
+QStringView cleanedToken(QStringView text, QString& store, bool upper) {
+  const bool breaks = std::any_of(text.begin(), text.end(), [](QChar c) { return c == u'\r' || c == u'\n'; });
+  const bool lower = upper && std::any_of(text.begin(), text.end(), mayChangeCase);
+  if (!breaks && !lower) return text;
+  assignWithoutLineBreaks(store, text);
+  if (lower) store = std::move(store).toUpper();
+  return store;
+}
+
+}  // namespace
+
+bool KeyTokenReader::next(QStringView& key, QStringView& value) {
   while (pos_ >= 0) {
     const qsizetype end = indexOfChar(line_, u';', pos_);
     if (end < 0) {
@@ -94,16 +109,22 @@ bool KeyTokenReader::next(QString& key, QString& value) {
     }
     const qsizetype colon = indexOfChar(token, u':');
     if (colon < 2) continue;  // no colon, or a key of at most one character
-    const QStringView keyText = trimTokenText(token.left(colon));
-    assignWithoutLineBreaks(key, keyText);
-    if (std::any_of(keyText.begin(), keyText.end(), mayChangeCase)) key = std::move(key).toUpper();
+    key = cleanedToken(trimTokenText(token.left(colon)), keyText_, true);
     if (key == QStringView(u"OBJECT")) {
       pos_ = -1;
       return false;
     }
-    assignWithoutLineBreaks(value, trimTokenText(token.mid(colon + 1)));
+    value = cleanedToken(trimTokenText(token.mid(colon + 1)), valueText_, false);
     token_ = token;
     return true;
   }
   return false;
+}
+
+bool KeyTokenReader::next(QString& key, QString& value) {
+  QStringView k, v;
+  if (!next(k, v)) return false;
+  assignWithoutLineBreaks(key, k);
+  assignWithoutLineBreaks(value, v);
+  return true;
 }

@@ -25,6 +25,10 @@ class KeyTokenReader {
  public:
   explicit KeyTokenReader(QStringView line);
   bool next(QString& key, QString& value);
+  // The same without copying: key and value look into the line, or into the
+  // reader's own text where a line break became a blank or the key had to
+  // be made upper case. They stay valid until the next call.
+  bool next(QStringView& key, QStringView& value);
   // The token handed out by the last next(), as written (without its ";"),
   // for writers that keep keys they do not read.
   QStringView token() const { return token_; }
@@ -32,6 +36,7 @@ class KeyTokenReader {
  private:
   QStringView line_;
   QStringView token_;
+  QString keyText_, valueText_;  // keys and values that had to be changed
   qsizetype pos_ = -1;  // index just after the ";" that ends the last token read
 };
 

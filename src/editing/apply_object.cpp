@@ -271,7 +271,11 @@ ApplyResult Apply(const PanelState& state, const QString& oldLine) {
   }
   for (const KeptToken& t : shown.kept) {
     if (panelHolds(t.key) && writesKey(keys, t.key)) continue;
-    line += t.text;
+    // The renderer reads a line break inside a token as a blank; written as
+    // one, the token keeps its meaning and the object stays on one line.
+    const QString text = ValueSafe(t.text);
+    if (text.contains(QLatin1StringView("OBJECT END"))) return refused(shown, oldLine);
+    line += text;
     line += u';';
   }
   line += QLatin1StringView("OBJECT END;");

@@ -70,6 +70,9 @@ bool DiagramFiles::fixHead() {
 
 bool DiagramFiles::load(const QString& path) {
   // Read first: a file that cannot be read leaves the document as it was.
+  // The stamp is taken before the read, so a change made while reading is
+  // taken for one made after it and asked about at the save.
+  const std::optional<FileStamp> stamp = FileStamp::of(path);
   DiagramText text;
   QString error;
   if (!readDiagramFile(path, text, error)) {
@@ -80,6 +83,7 @@ bool DiagramFiles::load(const QString& path) {
   model_.reset(text.lines, text.encoding, path);
   importedFromFile = imported;
   unsavedNewDocument_ = false;
+  stamp_ = stamp;
   fixHead();
   head_->readTitleFields(model_.line(1));
   if (!head_->applyPrintSettings(model_.line(2))) model_.setModified(true);
@@ -100,15 +104,27 @@ void DiagramFiles::removeImportedLines() {
   importedFromFile = false;
 }
 
+bool DiagramFiles::mayOverwrite(const QString& path) {
+  if (!stamp_ || !stamp_->names(path) || !stamp_->changedOnDisk()) return true;
+  return AskYesNo(QString::fromUtf8(kChangedOnDiskQuestion), false);
+}
+
 bool DiagramFiles::writeDocument(const QString& path, bool freshInformation) {
-  fixHead();
-  removeImportedLines();
-  DiagramText text{model_.lines(), model_.encoding()};
+  if (!mayOverwrite(path)) return false;
+  // The file gets the document with its head repaired and without imported
+  // lines; the document itself takes both only once the file is written, so
+  // a failed save leaves it as the user had it.
+  QStringList lines = applyChange(model_.lines(), headRepairChange(model_.lines(), makers()));
+  if (import.removal) lines = applyChange(lines, import.removal(lines, -1).change);
+  DiagramText text{lines, model_.encoding()};
   QString error;
   if (!saveDiagramDocument(path, text, makers(), freshInformation, error)) {
     ShowMessage(error, kErrorCaption);
     return false;
   }
+  fixHead();
+  removeImportedLines();
+  stamp_ = FileStamp::of(path);
   // The rewritten head lines come back into the document, which is now the file.
   LineChange head;
   for (int i = 0; i < 3; ++i)
@@ -175,6 +191,7 @@ bool DiagramFiles::newDocument() {
   model_.reset(lines, TextEncoding::Windows1252, name);
   importedFromFile = false;
   unsavedNewDocument_ = true;
+  stamp_.reset();
   model_.setSelectedLine(3);
   return true;
 }

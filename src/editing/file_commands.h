@@ -2,18 +2,22 @@
 // and the question at closing. They work on the object list model, build the
 // head lines through HeadSections, talk to the user only through the message
 // seam, and never lose work: a load that fails changes nothing, a save that
-// fails keeps the document modified, and every command that would replace a
-// modified document asks first and stops when the asked-for save fails.
+// fails changes neither the document (which stays modified) nor the file,
+// a save over a file that another program wrote since it was read or saved
+// asks first, and every command that would replace a modified document asks
+// first and stops when the asked-for save fails.
 #pragma once
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "document/diagram_file.h"
-#include "editing/head_sections.h"
 #include "editing/edit_result.h"
+#include "editing/file_stamp.h"
+#include "editing/head_sections.h"
 #include "editing/line_change.h"
 #include "editing/object_list_model.h"
 #include "framework/message_seam.h"
@@ -36,6 +40,8 @@ struct ImportHooks {
 class DiagramFiles {
  public:
   static constexpr const char* kSaveQuestion = "Vil du lagre endringane?";
+  static constexpr const char* kChangedOnDiskQuestion =
+      "Fila er endra av eit anna program sidan ho vart opna.\nVil du skrive over ho?";
   static constexpr const char* kDiagramFilter = "Ossora Tubalo (*.tubx);;Tekstfiler (*.txt);;Alle filer (*.*)";
   static constexpr const char* kOpenFilter = "Ossora Tubalo (*.tubx);;Tekstfiler (*.txt);;Alle Filer (*.*)";
   static constexpr const char* kNewObjectLine = "OBJECT BEGIN;TYPE:PIPE;DIR:RIGHT;LEN:5;XPOS:10;YPOS:20;OBJECT END;";
@@ -68,6 +74,9 @@ class DiagramFiles {
 
  private:
   bool askToSaveChanges();
+  // False when the file at `path` is the one last read or written and
+  // another program has changed it since, unless the user says to overwrite.
+  bool mayOverwrite(const QString& path);
   bool writeDocument(const QString& path, bool freshInformation);
   void removeImportedLines();
   HeadLineMakers makers();
@@ -76,6 +85,7 @@ class DiagramFiles {
   ObjectListModel& model_;
   HeadSections* head_;
   bool unsavedNewDocument_ = false;  // made by "Ny", not yet written
+  std::optional<FileStamp> stamp_;   // the file as last read or written
 };
 
 // The editor's open dialog, starting in `folder` (open and the import

@@ -137,6 +137,9 @@ bool ObjectListModel::apply(const LineChange& change, bool markModified) {
 
 bool ObjectListModel::applyEdit(const EditResult& result) {
   if (!apply(result.change, result.modified)) return false;
+  // A command may count as a modification without changing a line (a
+  // refused move, a comment edit without an answer).
+  if (result.modified) setModified(true);
   if (result.ticks) setTicks(ticksFor(*result.ticks, lineCount()));
   if (result.selected) setSelectedLine(*result.selected);
   return true;

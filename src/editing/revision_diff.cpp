@@ -64,7 +64,9 @@ QString startKey(const Side& side, int i) {
 std::vector<std::pair<QString, QString>> keyValues(const ObjectFields& f) {
   std::vector<std::pair<QString, QString>> out;
   out.emplace_back(QStringLiteral("TYPE"), f.keyword.value_or(QString()));
-  for (const auto& [key, value] : f.keys) {
+  for (const auto& entry : f.keys) {
+    const QString& key = entry.first;
+    const QString& value = entry.second;
     const auto same = std::find_if(out.begin(), out.end(), [&](const auto& kv) { return kv.first == key; });
     if (same != out.end()) same->second = value;
     else out.emplace_back(key, value);

@@ -55,7 +55,11 @@ TfmFields parseTag(const QString& tag) {
 
   pos = dash + 1;
   const qsizetype componentStart = pos;
-  while (pos < body.size() && pos - componentStart < 2 && !isDigit(body[pos])) ++pos;
+  // A component code never has a blank in second place (componentCode drops
+  // it), so a blank there already belongs to the unique ID.
+  while (pos < body.size() && pos - componentStart < 2 && !isDigit(body[pos]) &&
+         !(pos - componentStart == 1 && body[pos] == u' '))
+    ++pos;
   f.component = body.mid(componentStart, pos - componentStart);
   const qsizetype numberStart = pos;
   while (pos < body.size() && isDigit(body[pos])) ++pos;

@@ -45,7 +45,8 @@ QString composeTag(const TfmFields& fields);
 
 // The fields a stored tag came from. Location, system and component get the
 // codes; a missing "=", "." or "-" leaves the field it ends empty; the
-// component is the one or two letters after "-", digits after it are the
+// component is the one or two letters after "-" (never a blank as the
+// second, which no component code has), digits after it are the
 // second running number, and a final "T" alone marks a type-unique tag while
 // any other rest is the unique ID. A tag composed from fields parses back to
 // fields that compose the same tag.

@@ -1,9 +1,12 @@
 #include "editing/undo_record.h"
 
-void UndoRecord::recordApply(int line, const QString& before, const QString& written) {
+void UndoRecord::recordApply(int line, const QString& before, const QString& written, LinePoints points,
+                             int countAfter) {
   UndoPos = line;
   UndoLine = before;
   this->written = written;
+  this->points = points;
+  writtenCount = countAfter;
 }
 
 void UndoRecord::noteChange(const LineChange& change) {
@@ -22,6 +25,9 @@ EditResult UndoRecord::undo(const QStringList& lines) const {
   EditResult result;
   if (!isSet() || UndoPos >= lines.size() || lines[UndoPos] != written) return result;
   if (UndoLine != written) result.change = LineChange::replace(UndoPos, UndoLine);
+  // The references after the line go back the way Apply moved them.
+  for (LineSplice& s : renumberLinesFrom(lines, UndoPos + 1, points.first, writtenCount, points.count).splices)
+    result.change.add(std::move(s));
   result.modified = true;
   return result;
 }

@@ -50,22 +50,31 @@ QString firstLineEnd(const QString& text) {
   return QStringLiteral("\r\n");
 }
 
-}  // namespace
-
-bool IniFile::load(const QString& path, QString* error) {
-  clear();
+// The file's bytes; an absent file has none.
+bool readFileBytes(const QString& path, QByteArray& bytes, QString* error) {
+  bytes.clear();
   if (!QFileInfo::exists(path)) return true;
   QFile file(path);
   if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
     if (error) *error = file.errorString();
     return false;
   }
-  const QByteArray bytes = file.readAll();
+  bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) {
     if (error) *error = file.errorString();
     return false;
   }
+  return true;
+}
+
+}  // namespace
+
+bool IniFile::load(const QString& path, QString* error) {
+  clear();
+  QByteArray bytes;
+  if (!readFileBytes(path, bytes, error)) return false;
   fromBytes(bytes);
+  inStep_ = bytes;
   return true;
 }
 
@@ -92,6 +101,33 @@ bool IniFile::save(const QString& path, QString* error) {
     return false;
   }
   encoding_ = used;
+  inStep_ = bytes;
+  written_.clear();
+  return true;
+}
+
+bool IniFile::looksCutOff(const QByteArray& disk) const {
+  if (disk.size() >= inStep_.size() || !inStep_.startsWith(disk)) return false;
+  const QString text = decodeText(disk);
+  return !text.endsWith(u'\n') && !text.endsWith(u'\r');
+}
+
+bool IniFile::takeInChangesOnDisk(const QString& path, QString* error) {
+  QByteArray disk;
+  if (!readFileBytes(path, disk, error)) return false;
+  // A file that is gone, or cut off, has nothing to add to this store.
+  if (disk == inStep_ || disk.isEmpty() || looksCutOff(disk)) return true;
+  IniFile theirs;
+  theirs.fromBytes(disk);
+  for (const Write& w : written_) {
+    if (w.value) theirs.setValue(w.section, w.key, *w.value);
+    else theirs.removeKey(w.section, w.key);
+  }
+  lines_ = theirs.lines_;
+  encoding_ = theirs.encoding_;
+  lineEnd_ = theirs.lineEnd_;
+  finalLineEnd_ = theirs.finalLineEnd_;
+  inStep_ = disk;
   return true;
 }
 
@@ -100,6 +136,8 @@ void IniFile::clear() {
   encoding_ = TextEncoding::Windows1252;
   lineEnd_ = QStringLiteral("\r\n");
   finalLineEnd_ = true;
+  inStep_.clear();
+  written_.clear();
 }
 
 QList<qsizetype> IniFile::sectionHeaders(const QString& section) const {
@@ -140,6 +178,7 @@ void IniFile::setValue(const QString& section, const QString& key, const QString
   const QString s = safeSection(section);
   if (k.isEmpty()) return;
   const QString v = withoutLineBreaks(value);
+  written_.push_back({section, key, value});
   if (const auto found = findKey(s, k)) {
     lines_[found->index] = found->name + QLatin1Char('=') + v;
     return;
@@ -158,6 +197,7 @@ void IniFile::setValue(const QString& section, const QString& key, const QString
 }
 
 void IniFile::removeKey(const QString& section, const QString& key) {
+  written_.push_back({section, key, std::nullopt});
   while (const auto found = findKey(section, key)) lines_.removeAt(found->index);
 }
 

@@ -86,6 +86,12 @@ void FlushSettings() {
   StoreState& s = state();
   if (s.readOnlyRun || s.unreadable || s.path.isEmpty() || platform::isReadOnlyFile(s.path)) return;
   QString error;
+  // Another program of the suite, or another running copy of this one, may
+  // have written the file since this store read it.
+  if (!s.ini.takeInChangesOnDisk(s.path, &error)) {
+    WriteLog(QStringLiteral("FEIL: Kan ikkje lese innstillingsfila %1 (%2)").arg(QDir::toNativeSeparators(s.path), error));
+    return;
+  }
   if (!s.ini.save(s.path, &error))
     WriteLog(QStringLiteral("FEIL: Kan ikkje lagre innstillingsfila %1 (%2)").arg(QDir::toNativeSeparators(s.path), error));
 }

@@ -50,8 +50,10 @@ class ScopedSettingsSection {
 // content cannot be replaced by an empty store.
 void loadSettingsFile(const QString& path);
 // Writes the store to the configuration path unless the file is read-only,
-// the run is read-only or the file could not be read. A failed write keeps
-// the old file and is logged.
+// the run is read-only or the file could not be read (when it was loaded,
+// or now). What another program wrote to the file since it was read is
+// kept, with this program's own writes on top. A failed write keeps the
+// old file and is logged.
 void FlushSettings();
 // Empties the store (the configuration path stays).
 void closeSettings();

@@ -28,6 +28,12 @@ bool hasPrefix(const QByteArray& b, std::initializer_list<unsigned char> prefix)
   return true;
 }
 
+bool beginsLikeAMark(const QByteArray& b) {
+  return hasPrefix(b, {0xEF, 0xBB, 0xBF}) || hasPrefix(b, {0xFF, 0xFE}) || hasPrefix(b, {0xFE, 0xFF});
+}
+
+QByteArray utf8WithMark(const QString& text) { return QByteArray("\xEF\xBB\xBF") + text.toUtf8(); }
+
 bool isAscii(const QByteArray& b) {
   for (char c : b)
     if (static_cast<unsigned char>(c) >= 0x80) return false;
@@ -90,22 +96,33 @@ bool fitsWindows1252(const QString& text) {
 
 QByteArray encodeText(const QString& text, TextEncoding encoding, TextEncoding* used) {
   if (encoding == TextEncoding::Windows1252 && !fitsWindows1252(text)) encoding = TextEncoding::Utf8Bom;
-  if (used) *used = encoding;
+  QByteArray bytes;
   switch (encoding) {
-    case TextEncoding::Utf8: return text.toUtf8();
-    case TextEncoding::Utf8Bom: return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    case TextEncoding::Utf8: bytes = text.toUtf8(); break;
+    case TextEncoding::Utf8Bom: bytes = utf8WithMark(text); break;
     case TextEncoding::Utf16LE:
     case TextEncoding::Utf16BE: {
       QStringEncoder encoder(encoding == TextEncoding::Utf16LE ? QStringEncoder::Utf16LE
                                                                 : QStringEncoder::Utf16BE);
       const QByteArray bom = encoding == TextEncoding::Utf16LE ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
-      return bom + QByteArray(encoder.encode(text));
+      bytes = bom + QByteArray(encoder.encode(text));
+      break;
     }
-    case TextEncoding::Windows1252: break;
+    case TextEncoding::Windows1252:
+      bytes.resize(text.size());
+      for (qsizetype i = 0; i < text.size(); ++i) bytes[i] = char(windows1252Byte(text[i].unicode()));
+      break;
   }
-  QByteArray b(text.size(), Qt::Uninitialized);
-  for (qsizetype i = 0; i < text.size(); ++i) b[i] = char(windows1252Byte(text[i].unicode()));
-  return b;
+  // Bytes without a mark that begin like one ("þÿ", "ÿþ" or "ï»¿" in the
+  // code page, U+FEFF in UTF-8) would be read back as a mark, losing
+  // characters or turning the whole text into another; with the UTF-8 mark
+  // in front they read back as they are.
+  if ((encoding == TextEncoding::Windows1252 || encoding == TextEncoding::Utf8) && beginsLikeAMark(bytes)) {
+    encoding = TextEncoding::Utf8Bom;
+    bytes = utf8WithMark(text);
+  }
+  if (used) *used = encoding;
+  return bytes;
 }
 
 QStringList splitTextLines(const QString& text) {

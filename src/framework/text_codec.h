@@ -19,8 +19,9 @@ QString decodeText(const QByteArray& bytes, TextEncoding* detected = nullptr);
 // Whether every character has a Windows-1252 byte.
 bool fitsWindows1252(const QString& text);
 // The bytes of the text in the encoding, with a byte-order mark where the
-// encoding has one. A Windows-1252 text that does not fit comes out as UTF-8
-// with a byte-order mark, and `used` tells which encoding was written.
+// encoding has one. A Windows-1252 text that does not fit, and a text of an
+// encoding without a mark whose bytes would begin like one, come out as
+// UTF-8 with a byte-order mark; `used` tells which encoding was written.
 QByteArray encodeText(const QString& text, TextEncoding encoding, TextEncoding* used = nullptr);
 
 // Lines split at CR LF, LF or CR; a final line break adds no empty line.

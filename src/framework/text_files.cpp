@@ -43,11 +43,14 @@ qsizetype byteOrderMarkLength(TextEncoding e) {
 
 QString linesText(const QStringList& lines) { return joinTextLines(lines); }
 
-// Appended lines in the file's own encoding. When they do not fit its code
-// page the whole file is rewritten as UTF-8 so no letter is lost.
+// Appended lines in the file's own encoding. When that cannot carry them
+// (they do not fit its code page, or would begin like a byte-order mark) the
+// whole file is rewritten as UTF-8 so no letter is lost.
 int appendLines(TextFile& file, QFile& handle, const QStringList& lines, TextEncoding encoding, bool needsBreak) {
   const QString text = (needsBreak ? QStringLiteral("\r\n") : QString()) + linesText(lines);
-  if (encoding == TextEncoding::Windows1252 && !fitsWindows1252(text)) {
+  TextEncoding used;
+  const QByteArray encoded = encodeText(text, encoding, &used);
+  if (used != encoding) {
     handle.close();
     QFile old(file.fileName());
     if (!old.open(QIODevice::ReadOnly)) return int(std::errc::io_error);
@@ -59,7 +62,7 @@ int appendLines(TextFile& file, QFile& handle, const QStringList& lines, TextEnc
       return int(std::errc::io_error);
     return 0;
   }
-  const QByteArray bytes = encodeText(text, encoding).mid(byteOrderMarkLength(encoding));
+  const QByteArray bytes = encoded.mid(byteOrderMarkLength(encoding));
   return handle.write(bytes) == bytes.size() ? 0 : int(std::errc::io_error);
 }
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 
 namespace {
 
@@ -16,11 +17,26 @@ QString readProblem(const QString& path, const QFile& file) {
   return file.errorString();
 }
 
-QString writeProblem(const QString& path, const QSaveFile& file) {
+bool isDiskFull(int systemError) {
+#ifdef EDQUOT
+  if (systemError == EDQUOT) return true;  // the user's quota, full as far as the user goes
+#endif
+  return systemError == ENOSPC;
+}
+
+// `systemError` is the errno of the call that failed, where there was one.
+QString writeProblem(const QString& path, const QSaveFile& file, int systemError) {
   const QFileInfo info(path);
   if (info.isDir()) return QStringLiteral("det er ei mappe");
   if (!info.absoluteDir().exists()) return QStringLiteral("mappa finst ikkje");
   if (info.exists() && !info.isWritable()) return QStringLiteral("fila er skriveverna");
+  if (file.error() == QFileDevice::ResourceError || isDiskFull(systemError))
+    return QStringLiteral("det er ikkje meir plass på disken");
+  if (systemError == EFBIG) return QStringLiteral("fila er større enn systemet tillèt");
+  if (systemError == EROFS) return QStringLiteral("disken er skriveverna");
+  // The new text goes to a temporary file beside the old one first.
+  if (systemError == EACCES || systemError == EPERM || !QFileInfo(info.absolutePath()).isWritable())
+    return QStringLiteral("mappa er skriveverna");
   return file.errorString();
 }
 
@@ -42,8 +58,10 @@ bool readWholeFile(const QString& path, QByteArray& bytes, QString& error) {
 
 bool writeWholeFile(const QString& path, const QByteArray& bytes, QString& error) {
   QSaveFile file(path);
+  errno = 0;
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    error = QStringLiteral("Kan ikkje lagre fila %1: %2").arg(path, writeProblem(path, file));
+    const int systemError = errno;
+    error = QStringLiteral("Kan ikkje lagre fila %1: %2").arg(path, writeProblem(path, file, systemError));
     file.cancelWriting();
     return false;
   }

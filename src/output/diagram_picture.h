@@ -7,7 +7,9 @@
 class Walker;
 class ObjectListSource;
 
-// Runs a pass to measure, then one on the picture. The file type follows the
-// extension (.png, .svg, .pdf). On failure returns false with a Norwegian message.
+// The file type follows the extension (.png, .svg, .pdf). A PNG or SVG
+// picture is drawn in one pass, which also gives its size; a PDF page needs
+// its size first and takes a pass to measure and one to draw. On failure
+// returns false with a Norwegian message, and an old file is left as it was.
 bool writeDiagramPicture(Walker& walker, const ObjectListSource& list, bool paletteMode, const QString& path,
                          QString& error);

@@ -35,7 +35,7 @@ int DisplayList::stateIndex() {
 
 void DisplayList::record(Kind kind, const QRect& piece, bool stroked, QPoint a, QPoint b, QPoint c, QPoint d,
                          int text) {
-  extent_ = extent_.isNull() ? piece : extent_.united(piece);
+  extent_.add(piece);
   const QRect reach = drawnReach(piece, stroked ? std::max(state_.penWidth, 1) : 0);
   const int index = int(commands_.size());
   commands_.push_back({kind, stateIndex(), a, b, c, d, text, reach});

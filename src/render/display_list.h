@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "render/drawn_extent.h"
 #include "render/surface.h"
 
 class DisplayList : public Surface {
@@ -28,7 +29,7 @@ class DisplayList : public Surface {
   // the pen, brush and font each was recorded with. Returns how many it drew.
   int replay(Surface& target, const QRect& visible) const;
   // The extent of everything recorded (null when nothing was drawn).
-  QRect extent() const { return extent_; }
+  QRect extent() const { return extent_.rect(); }
   int commandCount() const { return int(commands_.size()); }
 
   void setPenColor(TColor color) override { state_.pen = color; }
@@ -96,7 +97,7 @@ class DisplayList : public Surface {
   QSize pageSize_;
   State state_;
   QPoint position_;
-  QRect extent_;
+  DrawnExtent extent_;
   std::vector<State> states_;
   std::vector<Command> commands_;
   std::vector<QString> texts_;

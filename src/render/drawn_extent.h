@@ -1,5 +1,6 @@
 // What a drawing call covers, shared by the surfaces that leave calls out
-// when they cannot be seen (the culling surface, the display list).
+// when they cannot be seen (the display list) and those that measure what a
+// pass drew (the bounds recorder, the SVG writer).
 #pragma once
 
 #include <QPoint>
@@ -21,3 +22,13 @@ inline QRect drawnReach(const QRect& piece, int strokeWidth) {
   const int reach = strokeWidth + 2;
   return piece.adjusted(-reach, -reach, reach, reach);
 }
+
+// The smallest rectangle holding every piece added; empty before the first.
+class DrawnExtent {
+ public:
+  void add(const QRect& piece) { rect_ = rect_.isNull() ? piece : rect_.united(piece); }
+  QRect rect() const { return rect_; }
+
+ private:
+  QRect rect_;
+};

@@ -13,35 +13,24 @@
 
 QColor toQColor(TColor c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
 
-// Laid-out labels and their widths, kept across repaints: shaping text is
-// the dearest part of a pass and the same labels come back on every repaint.
-// One table per font and resolution, so a lookup hashes the text alone. A
-// pass measures every label but draws only those in view, so the layout is
-// made only for a text that is drawn.
+// Laid-out labels, kept across repaints: shaping text is the dearest part of
+// a pass and the same labels come back on every repaint. One table per font
+// and resolution, so a lookup hashes the text alone.
 class FontLayouts {
  public:
-  const QStaticText& laidOut(const QFont& font, const QString& text) {
-    auto it = layouts_.find(text);
-    if (it != layouts_.end()) return *it;
-    if (layouts_.size() > kMaxEntries) layouts_.clear();
+  const QStaticText& get(const QFont& font, const QString& text) {
+    auto it = entries_.find(text);
+    if (it != entries_.end()) return *it;
+    if (entries_.size() > 50000) entries_.clear();
     QStaticText laidOut(text);
     laidOut.setTextFormat(Qt::PlainText);
     laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
     laidOut.prepare(QTransform(), font);
-    return *layouts_.insert(text, laidOut);
-  }
-
-  int width(const QFontMetrics& metrics, const QString& text) {
-    auto it = widths_.find(text);
-    if (it != widths_.end()) return *it;
-    if (widths_.size() > kMaxEntries) widths_.clear();
-    return *widths_.insert(text, metrics.horizontalAdvance(text));
+    return *entries_.insert(text, laidOut);
   }
 
  private:
-  static constexpr qsizetype kMaxEntries = 200000;
-  QHash<QString, QStaticText> layouts_;
-  QHash<QString, int> widths_;
+  QHash<QString, QStaticText> entries_;
 };
 
 namespace {
@@ -66,19 +55,10 @@ Qt::BrushStyle toQt(BrushStyle s) {
   return Qt::SolidPattern;
 }
 
-class TextLayoutCache {
- public:
-  // fontKey names the font and the device resolution (see layoutKeyOf).
-  // The tables live as long as the program, so a surface may keep one.
-  FontLayouts& forFont(const QString& fontKey) { return byFont_[fontKey]; }
-
- private:
-  std::unordered_map<QString, FontLayouts> byFont_;
-};
-
-TextLayoutCache& layoutCache() {
-  static TextLayoutCache cache;
-  return cache;
+// The tables live as long as the program, so a surface may keep one.
+FontLayouts& layoutsFor(const DiagramTextMetrics& metrics) {
+  static auto* byFont = new std::unordered_map<const DiagramTextMetrics*, FontLayouts>;
+  return (*byFont)[&metrics];
 }
 
 QRectF box(int x1, int y1, int x2, int y2) { return QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(); }
@@ -95,12 +75,11 @@ double rayAngle(const QRectF& r, int x, int y) {
 QPainterSurface::QPainterSurface(QPainter& painter, bool printer)
     : painter_(painter),
       printer_(printer),
-      font_(diagramFont(fontSize_, false)),
-      metrics_(font_, painter.device()),
-      layouts_(&layoutCache().forFont(layoutKeyOf(font_))) {
-  applyPen();
-  applyBrush();
-  painter_.setFont(font_);
+      metrics_(&DiagramTextMetrics::of(fontSize_, fontBold_, dpi())),
+      layouts_(&layoutsFor(*metrics_)) {
+  syncPen();
+  syncBrush();
+  painter_.setFont(metrics_->font());
 }
 
 // Fonts are set for every object; only a real change builds a new font.
@@ -108,78 +87,88 @@ void QPainterSurface::applyFont(int points, bool bold) {
   if (points == fontSize_ && bold == fontBold_) return;
   fontSize_ = points;
   fontBold_ = bold;
-  font_ = diagramFont(fontSize_, fontBold_);
-  metrics_ = QFontMetrics(font_, painter_.device());
-  layouts_ = &layoutCache().forFont(layoutKeyOf(font_));
-  painter_.setFont(font_);
+  metrics_ = &DiagramTextMetrics::of(fontSize_, fontBold_, dpi());
+  layouts_ = &layoutsFor(*metrics_);
+  painter_.setFont(metrics_->font());
 }
 
-QString QPainterSurface::layoutKeyOf(const QFont& font) const {
-  return font.key() + QLatin1Char('\x1f') + QString::number(dpi()) + QLatin1Char('\x1f');
-}
-
-void QPainterSurface::applyPen() {
+void QPainterSurface::syncPen() {
+  if (penSynced_) return;
   QPen pen(toQColor(penColor_));
   pen.setWidth(penWidth_ < 1 ? 1 : penWidth_);
   pen.setStyle(toQt(penStyle_));
   pen.setCapStyle(Qt::FlatCap);
   pen.setJoinStyle(Qt::MiterJoin);
   painter_.setPen(pen);
+  penSynced_ = true;
+  textPenSet_ = false;
 }
 
-void QPainterSurface::applyBrush() { painter_.setBrush(QBrush(toQColor(brushColor_), toQt(brushStyle_))); }
+void QPainterSurface::syncBrush() {
+  if (brushSynced_) return;
+  painter_.setBrush(QBrush(toQColor(brushColor_), toQt(brushStyle_)));
+  brushSynced_ = true;
+}
 
 void QPainterSurface::setPenColor(TColor color) {
-  if (color != penColor_) {
-    penColor_ = color;
-    applyPen();
-  }
+  if (color == penColor_) return;
+  penColor_ = color;
+  penSynced_ = false;
 }
 
 void QPainterSurface::setPenWidth(int width) {
-  if (width != penWidth_) {
-    penWidth_ = width;
-    applyPen();
-  }
+  if (width == penWidth_) return;
+  penWidth_ = width;
+  penSynced_ = false;
 }
 
 void QPainterSurface::setPenStyle(PenStyle style) {
-  if (style != penStyle_) {
-    penStyle_ = style;
-    applyPen();
-  }
+  if (style == penStyle_) return;
+  penStyle_ = style;
+  penSynced_ = false;
 }
 
 void QPainterSurface::setBrushColor(TColor color) {
-  if (color != brushColor_) {
-    brushColor_ = color;
-    applyBrush();
-  }
+  if (color == brushColor_) return;
+  brushColor_ = color;
+  brushSynced_ = false;
 }
 
 void QPainterSurface::setBrushStyle(BrushStyle style) {
-  if (style != brushStyle_) {
-    brushStyle_ = style;
-    applyBrush();
-  }
+  if (style == brushStyle_) return;
+  brushStyle_ = style;
+  brushSynced_ = false;
 }
 
 void QPainterSurface::setFontSize(int points) { applyFont(points, fontBold_); }
 void QPainterSurface::setFontBold(bool bold) { applyFont(fontSize_, bold); }
 
 void QPainterSurface::lineTo(int x, int y) {
+  syncPen();
   painter_.drawLine(position_, QPoint(x, y));
   position_ = {x, y};
 }
 
-void QPainterSurface::rectangle(int x1, int y1, int x2, int y2) { painter_.drawRect(box(x1, y1, x2, y2)); }
-void QPainterSurface::ellipse(int x1, int y1, int x2, int y2) { painter_.drawEllipse(box(x1, y1, x2, y2)); }
+void QPainterSurface::rectangle(int x1, int y1, int x2, int y2) {
+  syncPen();
+  syncBrush();
+  painter_.drawRect(box(x1, y1, x2, y2));
+}
+
+void QPainterSurface::ellipse(int x1, int y1, int x2, int y2) {
+  syncPen();
+  syncBrush();
+  painter_.drawEllipse(box(x1, y1, x2, y2));
+}
 
 void QPainterSurface::roundRect(int x1, int y1, int x2, int y2, int w, int h) {
+  syncPen();
+  syncBrush();
   painter_.drawRoundedRect(box(x1, y1, x2, y2), w / 2.0, h / 2.0);
 }
 
 void QPainterSurface::arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey) {
+  syncPen();
   const QRectF r = box(x1, y1, x2, y2);
   const double start = rayAngle(r, sx, sy);
   double span = rayAngle(r, ex, ey) - start;
@@ -188,40 +177,38 @@ void QPainterSurface::arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex
 }
 
 void QPainterSurface::fillRect(int x1, int y1, int x2, int y2) {
+  syncBrush();
   painter_.fillRect(box(x1, y1, x2, y2), painter_.brush());
 }
 
-// Draws text with its top-left corner at the painter's origin, on the brush
-// colour unless the brush is clear.
-void QPainterSurface::drawTextAt(const QString& text) {
-  const QStaticText& laidOut = layouts_->laidOut(font_, text);
-  const int width = layouts_->width(metrics_, text);
+// Text with its top-left corner at `at` in the painter's coordinates, on the
+// brush colour unless the brush is clear. The text pen stays on the painter
+// until a stroke needs the stroke pen again.
+void QPainterSurface::drawText(QPoint at, const QString& text) {
+  const QStaticText& laidOut = layouts_->get(metrics_->font(), text);
   if (brushStyle_ != BrushStyle::Clear)
-    painter_.fillRect(QRect(0, 0, width, metrics_.height()), toQColor(brushColor_));
-  const QPen saved = painter_.pen();
-  painter_.setPen(toQColor(fontColor_));
-  painter_.drawStaticText(QPoint(0, 0), laidOut);
-  painter_.setPen(saved);
+    painter_.fillRect(QRect(at.x(), at.y(), metrics_->width(text), metrics_->height()), toQColor(brushColor_));
+  if (!textPenSet_ || textPenColor_ != fontColor_) {
+    painter_.setPen(toQColor(fontColor_));
+    textPenSet_ = true;
+    textPenColor_ = fontColor_;
+    penSynced_ = false;
+  }
+  painter_.drawStaticText(at, laidOut);
 }
 
-void QPainterSurface::textOut(int x, int y, const QString& text) {
-  painter_.save();
-  painter_.translate(x, y);
-  drawTextAt(text);
-  painter_.restore();
-}
+void QPainterSurface::textOut(int x, int y, const QString& text) { drawText(QPoint(x, y), text); }
 
 void QPainterSurface::rotatedTextOut(int x, int y, const QString& text) {
-  painter_.save();
-  painter_.translate(x, y);
-  painter_.rotate(-90);
-  drawTextAt(text);
-  painter_.restore();
+  const QTransform saved = painter_.transform();
+  painter_.setTransform(QTransform(saved).translate(x, y).rotate(-90));
+  drawText(QPoint(0, 0), text);
+  painter_.setTransform(saved);
 }
 
-// Measured on the device itself: a printer's resolution differs from the screen's.
-int QPainterSurface::textWidth(const QString& text) const { return layouts_->width(metrics_, text); }
-int QPainterSurface::textHeight(const QString&) const { return metrics_.height(); }
+// Measured at the device's own resolution: a printer's differs from the screen's.
+int QPainterSurface::textWidth(const QString& text) const { return metrics_->width(text); }
+int QPainterSurface::textHeight(const QString&) const { return metrics_->height(); }
 
 void QPainterSurface::stretchDraw(int x1, int y1, int x2, int y2, const QString& pictureFile) {
   const QImage picture(pictureFile);

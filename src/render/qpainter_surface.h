@@ -1,8 +1,6 @@
 // The surface on a QPainter: canvas widget, QImage, printer, PDF or SVG page.
 #pragma once
 
-#include <QFont>
-#include <QFontMetrics>
 #include <QPoint>
 #include <QString>
 
@@ -54,12 +52,14 @@ class QPainterSurface : public Surface {
   int pageHeight() const override;
 
  private:
-  void applyPen();
-  void applyBrush();
+  // The painter's pen and brush follow the surface's only when something is
+  // drawn with them: a pass sets colour, width and style one after the other,
+  // often to what they already were.
+  void syncPen();
+  void syncBrush();
   void applyFont(int points, bool bold);
-  void drawTextAt(const QString& text);
+  void drawText(QPoint at, const QString& text);
   int dpi() const;
-  QString layoutKeyOf(const QFont& font) const;
 
   QPainter& painter_;
   bool printer_;
@@ -71,8 +71,11 @@ class QPainterSurface : public Surface {
   TColor fontColor_ = kBlack;
   int fontSize_ = 8;
   bool fontBold_ = false;
-  QFont font_;
-  QFontMetrics metrics_;
-  class FontLayouts* layouts_;  // laid-out texts of the current font at this resolution
+  class DiagramTextMetrics* metrics_;  // of the current font at the device's resolution
+  class FontLayouts* layouts_;         // laid-out texts of the current font at this resolution
   QPoint position_;
+  bool penSynced_ = false;    // the painter holds the stroke pen of the state above
+  bool brushSynced_ = false;  // the painter holds the brush of the state above
+  bool textPenSet_ = false;   // the painter holds the text pen of textPenColor_
+  TColor textPenColor_ = kBlack;
 };

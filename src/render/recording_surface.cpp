@@ -10,14 +10,14 @@ void RecordingSurface::recordPen() {
   op.color = penColor_;
   op.width = penWidth_;
   op.style = int(penStyle_);
-  ops_.push_back(op);
+  record(std::move(op));
 }
 
 void RecordingSurface::recordBrush() {
   RecordedOp op(RecordedOp::Kind::Brush);
   op.color = brushColor_;
   op.style = int(brushStyle_);
-  ops_.push_back(op);
+  record(std::move(op));
 }
 
 void RecordingSurface::recordFont() {
@@ -25,7 +25,7 @@ void RecordingSurface::recordFont() {
   op.color = fontColor_;
   op.width = fontSize_;
   op.bold = fontBold_;
-  ops_.push_back(op);
+  record(std::move(op));
 }
 
 void RecordingSurface::setPenColor(TColor color) { penColor_ = color; recordPen(); }
@@ -37,20 +37,20 @@ void RecordingSurface::setFontColor(TColor color) { fontColor_ = color; recordFo
 
 void RecordingSurface::setFontSize(int points) {
   fontSize_ = points;
-  fontValid_ = false;
+  metrics_ = nullptr;
   recordFont();
 }
 
 void RecordingSurface::setFontBold(bool bold) {
   fontBold_ = bold;
-  fontValid_ = false;
+  metrics_ = nullptr;
   recordFont();
 }
 
 void RecordingSurface::moveTo(int x, int y) {
   RecordedOp op(RecordedOp::Kind::MoveTo);
   op.a = {x, y};
-  ops_.push_back(op);
+  record(std::move(op));
   position_ = {x, y};
 }
 
@@ -58,64 +58,67 @@ void RecordingSurface::lineTo(int x, int y) {
   RecordedOp op(RecordedOp::Kind::Line);
   op.a = position_;
   op.b = {x, y};
-  ops_.push_back(op);
+  record(std::move(op));
   position_ = {x, y};
 }
 
-void RecordingSurface::recordShape(RecordedOp::Kind kind, int x1, int y1, int x2, int y2) {
+RecordedOp RecordingSurface::shape(RecordedOp::Kind kind, int x1, int y1, int x2, int y2) {
   RecordedOp op(kind);
   op.a = {x1, y1};
   op.b = {x2, y2};
-  ops_.push_back(op);
+  return op;
 }
 
 void RecordingSurface::rectangle(int x1, int y1, int x2, int y2) {
-  recordShape(RecordedOp::Kind::Rect, x1, y1, x2, y2);
+  record(shape(RecordedOp::Kind::Rect, x1, y1, x2, y2));
 }
 
 void RecordingSurface::ellipse(int x1, int y1, int x2, int y2) {
-  recordShape(RecordedOp::Kind::Ellipse, x1, y1, x2, y2);
+  record(shape(RecordedOp::Kind::Ellipse, x1, y1, x2, y2));
 }
 
 void RecordingSurface::fillRect(int x1, int y1, int x2, int y2) {
-  recordShape(RecordedOp::Kind::FillRect, x1, y1, x2, y2);
+  record(shape(RecordedOp::Kind::FillRect, x1, y1, x2, y2));
 }
 
 void RecordingSurface::roundRect(int x1, int y1, int x2, int y2, int w, int h) {
-  recordShape(RecordedOp::Kind::RoundRect, x1, y1, x2, y2);
-  ops_.back().c = {w, h};
+  RecordedOp op = shape(RecordedOp::Kind::RoundRect, x1, y1, x2, y2);
+  op.c = {w, h};
+  record(std::move(op));
 }
 
 void RecordingSurface::arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey) {
-  recordShape(RecordedOp::Kind::Arc, x1, y1, x2, y2);
-  ops_.back().c = {sx, sy};
-  ops_.back().d = {ex, ey};
+  RecordedOp op = shape(RecordedOp::Kind::Arc, x1, y1, x2, y2);
+  op.c = {sx, sy};
+  op.d = {ex, ey};
+  record(std::move(op));
 }
 
 void RecordingSurface::textOut(int x, int y, const QString& text) {
   RecordedOp op(RecordedOp::Kind::Text);
   op.a = {x, y};
   op.text = text;
-  ops_.push_back(op);
+  record(std::move(op));
 }
 
 void RecordingSurface::rotatedTextOut(int x, int y, const QString& text) {
-  textOut(x, y, text);
-  ops_.back().rotated = true;
+  RecordedOp op(RecordedOp::Kind::Text);
+  op.a = {x, y};
+  op.text = text;
+  op.rotated = true;
+  record(std::move(op));
 }
 
-const QFont& RecordingSurface::font() const {
-  if (!fontValid_) {
-    font_ = diagramFont(fontSize_, fontBold_);
-    fontValid_ = true;
-  }
-  return font_;
+DiagramTextMetrics& RecordingSurface::metrics() const {
+  if (!metrics_) metrics_ = &DiagramTextMetrics::of(fontSize_, fontBold_, resolution_);
+  return *metrics_;
 }
 
-int RecordingSurface::textWidth(const QString& text) const { return diagramTextWidth(font(), text, resolution_); }
-int RecordingSurface::textHeight(const QString& text) const { return diagramTextHeight(font(), text, resolution_); }
+int RecordingSurface::textWidth(const QString& text) const { return metrics().width(text); }
+int RecordingSurface::textHeight(const QString&) const { return metrics().height(); }
 
 void RecordingSurface::stretchDraw(int x1, int y1, int x2, int y2, const QString& pictureFile) {
-  recordShape(RecordedOp::Kind::Picture, x1, y1, x2, y2);
-  ops_.back().text = pictureFile;
+  RecordedOp op = shape(RecordedOp::Kind::Picture, x1, y1, x2, y2);
+  op.text = pictureFile;
+  record(std::move(op));
 }

@@ -2,7 +2,6 @@
 // leads to. Tests and the renderer's --trace read the recorded operations.
 #pragma once
 
-#include <QFont>
 #include <QPoint>
 #include <QString>
 #include <vector>
@@ -10,17 +9,21 @@
 #include "render/surface.h"
 
 struct RecordedOp {
-  enum class Kind { Pen, Brush, Font, MoveTo, Line, Rect, Ellipse, FillRect, RoundRect, Arc, Text, Picture };
+  // Small fields first: a pass records an operation for every call, and the
+  // recording of a large drawing is walked through memory once per pass.
+  enum class Kind : quint8 { Pen, Brush, Font, MoveTo, Line, Rect, Ellipse, FillRect, RoundRect, Arc, Text, Picture };
   explicit RecordedOp(Kind k) : kind(k) {}
   Kind kind;
+  bool bold = false;     // font
+  bool rotated = false;  // text
   TColor color = 0;
   int width = 0;      // pen width, or font size in points
   int style = 0;      // PenStyle or BrushStyle
-  bool bold = false;  // font
   QPoint a, b, c, d;  // line: from, to; rect-like: corners; roundrect: c = (w, h); arc: c, d = rays
   QString text;       // text, or picture file
-  bool rotated = false;
 };
+
+class DiagramTextMetrics;
 
 class RecordingSurface : public Surface {
  public:
@@ -65,12 +68,17 @@ class RecordingSurface : public Surface {
   int pageHeight() const override { return pageHeight_; }
   int resolution() const { return resolution_; }
 
+ protected:
+  // Every call arrives here as one operation. The recorder keeps it; a
+  // surface that writes operations out as they come overrides this.
+  virtual void record(RecordedOp&& op) { ops_.push_back(std::move(op)); }
+
  private:
   void recordPen();
   void recordBrush();
   void recordFont();
-  void recordShape(RecordedOp::Kind kind, int x1, int y1, int x2, int y2);
-  const QFont& font() const;
+  static RecordedOp shape(RecordedOp::Kind kind, int x1, int y1, int x2, int y2);
+  DiagramTextMetrics& metrics() const;
 
   std::vector<RecordedOp> ops_;
   TColor penColor_ = kBlack;
@@ -85,6 +93,16 @@ class RecordingSurface : public Surface {
   int pageWidth_, pageHeight_;
   bool printer_;
   int resolution_;
-  mutable QFont font_;
-  mutable bool fontValid_ = false;
+  mutable DiagramTextMetrics* metrics_ = nullptr;  // of the current font; null until measured
+};
+
+// Measures text as the recorder does and keeps no calls: the surface that
+// answers measurements for a display list, or stands in for one in a pass
+// whose drawing is not wanted.
+class MeasuringSurface : public RecordingSurface {
+ public:
+  using RecordingSurface::RecordingSurface;
+
+ protected:
+  void record(RecordedOp&&) override {}
 };

@@ -69,9 +69,9 @@ void drawPasses(Walker& walker, Surface& surface, const RevisionDrawing& drawing
 }  // namespace
 
 RevisionLayout revisionLayout(Walker& walker, const RevisionDrawing& drawing) {
-  RecordingSurface recorder;
+  DrawnBoundsRecorder recorder;
   drawPasses(walker, recorder, drawing);
-  QRect area = drawnBounds(recorder.ops());
+  QRect area = recorder.bounds();
   if (area.isNull()) area = QRect(0, 0, 1, 1);
   const int g = walker.ctx.gridUnit;
   const LegendSize legend = legendSize(recorder, g);

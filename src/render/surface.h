@@ -52,6 +52,12 @@ class Surface {
 
   virtual void stretchDraw(int x1, int y1, int x2, int y2, const QString& pictureFile) = 0;
 
+  // Where the drawing of one object line (its index, its type number and
+  // its TEXT) begins and ends. A surface that groups what each line draws,
+  // the SVG writer, listens; the others draw as before.
+  virtual void beginObjectLine(int /*line*/, int /*type*/, const QString& /*text*/) {}
+  virtual void endObjectLine() {}
+
   virtual bool isPrinter() const = 0;
   virtual int pageWidth() const = 0;
   virtual int pageHeight() const = 0;

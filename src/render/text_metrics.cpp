@@ -1,15 +1,15 @@
 #include "render/text_metrics.h"
 
-#include <QFontMetrics>
-#include <QHash>
 #include <QImage>
+#include <memory>
+#include <unordered_map>
 
 namespace {
 
 // A reference device of the resolution: fonts are measured as they are
 // drawn on an image of that resolution.
 const QImage& referenceDevice(int dpi) {
-  static QHash<int, QImage> devices;
+  static std::unordered_map<int, QImage> devices;
   auto it = devices.find(dpi);
   if (it == devices.end()) {
     QImage image(1, 1, QImage::Format_RGB32);
@@ -18,14 +18,16 @@ const QImage& referenceDevice(int dpi) {
       image.setDotsPerMeterX(dotsPerMetre);
       image.setDotsPerMeterY(dotsPerMetre);
     }
-    it = devices.insert(dpi, image);
+    it = devices.emplace(dpi, image).first;
   }
-  return *it;
+  return it->second;
 }
 
-QString metricsKey(const QFont& font, int dpi) {
-  return font.key() + QLatin1Char('\x1f') + QString::number(dpi) + QLatin1Char('\x1f');
-}
+int clampedPoints(int points) { return points < 1 ? 1 : (points > 1000 ? 1000 : points); }
+
+// Beyond this many texts a table starts again, so that a long editing
+// session cannot grow it without bound.
+constexpr qsizetype kMaxWidthsPerFont = 1 << 18;
 
 }  // namespace
 
@@ -36,31 +38,31 @@ QFont diagramFont(int points, bool bold) {
   font.setStyleHint(QFont::SansSerif);
   // Sizes come from files; a size beyond a page's height is cut back so a
   // stray number cannot make every repaint crawl.
-  font.setPointSize(points < 1 ? 1 : (points > 1000 ? 1000 : points));
+  font.setPointSize(clampedPoints(points));
   font.setBold(bold);
   return font;
 }
 
-// Widths are kept across passes: the same labels are measured on every
-// repaint, and shaping text costs more than the rest of a pass.
-int diagramTextWidth(const QFont& font, const QString& text, int dpi) {
-  static QHash<QString, int> widths;
-  const QString key = metricsKey(font, dpi) + text;
-  const auto it = widths.constFind(key);
-  if (it != widths.constEnd()) return *it;
-  if (widths.size() > 50000) widths.clear();
-  const int width = QFontMetrics(font, &referenceDevice(dpi)).horizontalAdvance(text);
-  widths.insert(key, width);
-  return width;
+DiagramTextMetrics::DiagramTextMetrics(int points, bool bold, int dpi)
+    : font_(diagramFont(points, bold)), metrics_(font_, &referenceDevice(dpi)), height_(metrics_.height()) {}
+
+// Sizes that diagramFont cuts back share one table, as they share one font.
+// The tables are never destroyed: fonts must not outlive the application
+// object at exit.
+DiagramTextMetrics& DiagramTextMetrics::of(int points, bool bold, int dpi) {
+  static auto* tables = new std::unordered_map<quint64, std::unique_ptr<DiagramTextMetrics>>;
+  const int size = clampedPoints(points);
+  const quint64 key = (quint64(quint32(dpi)) << 32) | (quint64(size) << 1) | quint64(bold);
+  auto it = tables->find(key);
+  if (it == tables->end()) it = tables->emplace(key, std::make_unique<DiagramTextMetrics>(size, bold, dpi)).first;
+  return *it->second;
 }
 
-int diagramTextHeight(const QFont& font, const QString& text, int dpi) {
-  Q_UNUSED(text);
-  static QHash<QString, int> heights;
-  const QString key = metricsKey(font, dpi);
-  const auto it = heights.constFind(key);
-  if (it != heights.constEnd()) return *it;
-  const int height = QFontMetrics(font, &referenceDevice(dpi)).height();
-  heights.insert(key, height);
-  return height;
+int DiagramTextMetrics::width(const QString& text) {
+  const auto it = widths_.constFind(text);
+  if (it != widths_.constEnd()) return *it;
+  if (widths_.size() >= kMaxWidthsPerFont) widths_.clear();
+  const int w = metrics_.horizontalAdvance(text);
+  widths_.insert(text, w);
+  return w;
 }

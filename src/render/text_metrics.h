@@ -3,11 +3,31 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QString>
 
 QFont diagramFont(int points, bool bold);
 
-// Width and height in pixels at the given dots per inch: 96 is the
-// resolution of pictures and of the canvas, printed pages have more.
-int diagramTextWidth(const QFont& font, const QString& text, int dpi = 96);
-int diagramTextHeight(const QFont& font, const QString& text, int dpi = 96);
+// The measurements of one diagram font at one resolution (dots per inch: 96
+// is the resolution of pictures and of the canvas, printed pages have more).
+// Tables live as long as the program: the same labels come back on every
+// pass, and shaping a text costs more than the rest of its object.
+class DiagramTextMetrics {
+ public:
+  static DiagramTextMetrics& of(int points, bool bold, int dpi = 96);
+
+  const QFont& font() const { return font_; }
+  int width(const QString& text);
+  int height() const { return height_; }
+  // From the top of a line of text down to its baseline.
+  int ascent() const { return metrics_.ascent(); }
+
+  DiagramTextMetrics(int points, bool bold, int dpi);
+
+ private:
+  QFont font_;
+  QFontMetrics metrics_;
+  int height_;
+  QHash<QString, int> widths_;
+};

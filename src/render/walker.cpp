@@ -17,6 +17,12 @@ const char* const kSetPointMissingMessage =
 
 namespace {
 
+// A value kept in the object; the text is copied only when it changes, as
+// carried keys mostly repeat from one object to the next.
+void keepText(QString& field, QStringView value) {
+  if (field != value) field = value.toString();
+}
+
 int clampCoordinate(std::int64_t v) {
   return int(std::clamp<std::int64_t>(v, -Walker::kCoordinateLimit, Walker::kCoordinateLimit));
 }
@@ -158,6 +164,11 @@ void Walker::message(const QString& text) {
   passMessageLines_.push_back(lineIndex_);
 }
 
+TColor Walker::colorOf(const QString& name, ColorMemo& memo) {
+  if (!memo.valid || memo.name != name) memo = {name, ColorByName(name), true};
+  return memo.value;
+}
+
 void Walker::resetForPass() {
   pointCount_ = 0;
   obj.pen = 1;
@@ -245,6 +256,7 @@ bool Walker::drawObject(const ObjectListSource& list, const QString& line) {
   if (t >= 0) {
     if (!prepareObject(list, line)) return false;
     lineStart_ = start();
+    surface().beginObjectLine(lineIndex_, t, obj.text);
     surface().setFontColor(obj.colorValue);
     surface().setFontSize(baseFontSize());
     obj.typeNumber = t;
@@ -273,6 +285,7 @@ bool Walker::drawObject(const ObjectListSource& list, const QString& line) {
   }
   addPoint(pen_);
   if (ctx.showPos) markPoints(firstPoint);
+  if (t >= 0) surface().endObjectLine();
   return true;
 }
 
@@ -289,10 +302,10 @@ void Walker::markPoints(int firstPoint) {
   surface().setFontSize(baseFontSize());
 }
 
-bool Walker::readNumber(const QString& value, int& out) {
+bool Walker::readNumber(QStringView value, int& out) {
   const auto n = parseWholeNumber(value);
   if (!n) {
-    passError_ = conversionErrorMessage(value);
+    passError_ = conversionErrorMessage(value.toString());
     passErrorLine_ = lineIndex_;
     return false;
   }
@@ -304,7 +317,7 @@ bool Walker::prepareObject(const ObjectListSource& list, const QString& line) {
   obj.clearObjectKeys();
 
   KeyTokenReader reader(line);
-  QString key, value;
+  QStringView key, value;
   while (reader.next(key, value))
     if (!applyKey(key, value)) return false;
 
@@ -319,7 +332,7 @@ bool Walker::prepareObject(const ObjectListSource& list, const QString& line) {
   if (obj.color.isEmpty()) obj.color = QStringLiteral("BLACK");
   if (obj.background.isEmpty()) obj.background = QStringLiteral("WHITE");
   if (obj.len == 0) obj.len = clampCoordinate(std::int64_t(25) * ctx.gridUnit);
-  obj.colorValue = ColorByName(obj.color);
+  obj.colorValue = colorOf(obj.color, colorMemo_);
   // Black is the ink of the paper in use: white ink on a dark canvas.
   if (obj.colorValue == kBlack) obj.colorValue = ctx.inkColor;
   setDirection();
@@ -347,8 +360,8 @@ void Walker::setDirection() {
   }
 }
 
-bool Walker::applyPosition(const QString& value) {
-  const QStringList parts = value.split(u',');
+bool Walker::applyPosition(QStringView value) {
+  const QList<QStringView> parts = value.split(u',');
   int p = 0, dx = 0, dy = 0;
   if (!readNumber(parts[0].trimmed(), p)) return false;
   if (parts.size() > 1 && !readNumber(parts[1].trimmed(), dx)) return false;
@@ -359,7 +372,7 @@ bool Walker::applyPosition(const QString& value) {
   return true;
 }
 
-bool Walker::applyKey(const QString& key, const QString& value) {
+bool Walker::applyKey(QStringView key, QStringView value) {
   const ObjectKey k = objectKeyByName(key);
   int n = 0;
   if (objectKeyInfo(k).number && !readNumber(value, n)) return false;
@@ -396,12 +409,12 @@ bool Walker::applyKey(const QString& key, const QString& value) {
       obj.penStyle = surface().penStyle();
       break;
     }
-    case ObjectKey::Dir: obj.dir = value; break;
-    case ObjectKey::Color: obj.color = value; break;
-    case ObjectKey::Background: obj.background = value; break;
-    case ObjectKey::BrushColor: obj.brushColor = value; break;
-    case ObjectKey::Text: obj.text = value; break;
-    case ObjectKey::Remark: obj.remark = value; break;
+    case ObjectKey::Dir: keepText(obj.dir, value); break;
+    case ObjectKey::Color: keepText(obj.color, value); break;
+    case ObjectKey::Background: keepText(obj.background, value); break;
+    case ObjectKey::BrushColor: keepText(obj.brushColor, value); break;
+    case ObjectKey::Text: keepText(obj.text, value); break;
+    case ObjectKey::Remark: keepText(obj.remark, value); break;
     case ObjectKey::TextFontSize: obj.textFontSize = n; break;
     case ObjectKey::TextPosL: obj.textPosL = n; break;
     // A gap wider than a page is no gap; the bound keeps the band's pen
@@ -411,19 +424,19 @@ bool Walker::applyKey(const QString& key, const QString& value) {
     case ObjectKey::Mirrored: obj.mirrored = value == QStringView(u"1"); break;
     case ObjectKey::Imported: obj.imported = value == QStringView(u"1"); break;
     case ObjectKey::Xref:
-      obj.xref = value;
-      xrefs_.findOrAdd(value);
+      keepText(obj.xref, value);
+      xrefs_.findOrAdd(obj.xref);
       break;
-    case ObjectKey::Unit: obj.unit = value; break;
-    case ObjectKey::System: obj.system = value; break;
-    case ObjectKey::PipeNo: obj.pipeNo = value; break;
-    case ObjectKey::Dia: obj.dia = value; break;
-    case ObjectKey::Sdr: obj.sdr = value; break;
-    case ObjectKey::Dn: obj.dn = value; break;
-    case ObjectKey::Flow: obj.flow = value; break;
-    case ObjectKey::Length: obj.length = value; break;
-    case ObjectKey::Dept: obj.dept = value; break;
-    case ObjectKey::Layer: obj.layer = value; break;
+    case ObjectKey::Unit: keepText(obj.unit, value); break;
+    case ObjectKey::System: keepText(obj.system, value); break;
+    case ObjectKey::PipeNo: keepText(obj.pipeNo, value); break;
+    case ObjectKey::Dia: keepText(obj.dia, value); break;
+    case ObjectKey::Sdr: keepText(obj.sdr, value); break;
+    case ObjectKey::Dn: keepText(obj.dn, value); break;
+    case ObjectKey::Flow: keepText(obj.flow, value); break;
+    case ObjectKey::Length: keepText(obj.length, value); break;
+    case ObjectKey::Dept: keepText(obj.dept, value); break;
+    case ObjectKey::Layer: keepText(obj.layer, value); break;
     default: break;  // keys the renderer does not use
   }
   return true;
@@ -468,7 +481,7 @@ void Walker::setSurfaceForObject(const ObjectListSource& list) {
   }
   applyObjectPen();
   surface().setFontColor(obj.colorValue);
-  surface().setBrushColor(ColorByName(obj.background));
+  surface().setBrushColor(colorOf(obj.background, backgroundMemo_));
   // Every object starts with a solid brush: a symbol that clears it for its
   // own outlines must not take the background from the labels and dots of
   // the objects after it.

@@ -180,9 +180,9 @@ class Walker {
   void resetForPass();
   bool drawObject(const ObjectListSource& list, const QString& line);
   bool prepareObject(const ObjectListSource& list, const QString& line);
-  bool applyKey(const QString& key, const QString& value);
-  bool readNumber(const QString& value, int& out);
-  bool applyPosition(const QString& value);
+  bool applyKey(QStringView key, QStringView value);
+  bool readNumber(QStringView value, int& out);
+  bool applyPosition(QStringView value);
   void setDirection();
   void setSurfaceForObject(const ObjectListSource& list);
   void markPoints(int firstPoint);
@@ -190,6 +190,15 @@ class Walker {
   int originShiftX() const;
   int originShiftY() const;
   void message(const QString& text);
+
+  // The last colour name looked up and its value: COLOR and BACKGROUND
+  // mostly repeat from one object to the next.
+  struct ColorMemo {
+    QString name;
+    TColor value = kBlack;
+    bool valid = false;
+  };
+  static TColor colorOf(const QString& name, ColorMemo& memo);
 
   QPoint pen_;
   QPoint step_;
@@ -213,6 +222,7 @@ class Walker {
   std::vector<int> passMessageLines_;
   QPoint lineStart_;
   std::vector<LinePointFigures> linePoints_;
+  ColorMemo colorMemo_, backgroundMemo_;
 };
 
 // The program's walker; only a program's main reaches it and lends it on.

@@ -97,6 +97,9 @@ TEST(RenderCommand, PictureShowsThePipes) {
 TEST(RenderCommand, ExitCodesAndNorwegianMessages) {
   QTemporaryDir dir;
   const QString file = writeDiagram(dir, "OBJECT BEGIN;TYPE:PIPE;OBJECT END;\r\n");
+  // A pipe over a million pixels long: more than the PNG library takes.
+  const QString tall = writeDiagram(dir, "OBJECT BEGIN;TYPE:PIPE;LEN:130000;DIR:DOWN;OBJECT END;\r\n",
+                                    QStringLiteral("hoeg.tubx"));
   struct Case {
     QStringList args;
     int code;
@@ -110,6 +113,9 @@ TEST(RenderCommand, ExitCodesAndNorwegianMessages) {
       {{file, "-o", dir.filePath("x.bmp")}, 2, "Ukjend biletformat"},
       {{dir.filePath("finst-ikkje.tubx"), "--trace"}, 1, "Kan ikkje opne fila"},
       {{file, "-o", dir.filePath("mappe-finst-ikkje/x.png")}, 1, "Kan ikkje skrive fila"},
+      {{tall, "-o", dir.filePath("hoeg.png")}, 1,
+       "Teikninga er for stor til å lagast som PNG-bilete (43 x 1040033 punkt); eit PNG-bilete kan vere høgst "
+       "1000000 x 1000000 punkt. Bruk .svg"},
   };
   for (const Case& c : cases) {
     const RenderRun r = render(c.args);
@@ -117,6 +123,8 @@ TEST(RenderCommand, ExitCodesAndNorwegianMessages) {
     EXPECT_TRUE(QString::fromUtf8(r.err).startsWith(QString::fromUtf8(c.messageStart)))
         << r.err.toStdString();
   }
+  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("hoeg.png"))));
+  EXPECT_EQ(render({tall, "-o", dir.filePath(QStringLiteral("hoeg.svg"))}).exitCode, 0);
 }
 
 // Every example draws to the end without a message: nothing on standard

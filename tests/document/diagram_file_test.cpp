@@ -156,3 +156,33 @@ TEST(DiagramFile, ByteOrderMarksInsideTheTextAreKept) {
     EXPECT_EQ(readBytes(path), bytes);
   }
 }
+
+// Text in an encoding without a mark whose bytes would begin like one: read
+// back as a mark it would lose letters or turn into UTF-16. It is written
+// with the UTF-8 mark instead and reads back as it was.
+TEST(DiagramFile, TextThatBeginsLikeAByteOrderMarkReadsBackAsItWas) {
+  struct Case {
+    QString first;
+    TextEncoding encoding;
+    TextEncoding written;
+  } cases[] = {
+      {QStringLiteral("þÿ OBJECT"), TextEncoding::Windows1252, TextEncoding::Utf8Bom},
+      {QStringLiteral("ÿþ"), TextEncoding::Windows1252, TextEncoding::Utf8Bom},
+      {QStringLiteral("ï»¿INFORMATION BEGIN;"), TextEncoding::Windows1252, TextEncoding::Utf8Bom},
+      {QStringLiteral("\uFEFFæ"), TextEncoding::Utf8, TextEncoding::Utf8Bom},
+      {QStringLiteral("þ ÿ"), TextEncoding::Windows1252, TextEncoding::Windows1252},
+  };
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("x.tubx"));
+  for (const Case& c : cases) {
+    DiagramText text;
+    text.lines = {c.first, QStringLiteral("Åse")};
+    text.encoding = c.encoding;
+    QString error;
+    ASSERT_TRUE(writeDiagramFile(path, text, error));
+    EXPECT_EQ(text.encoding, c.written) << c.first.toStdString();
+    DiagramText back;
+    ASSERT_TRUE(readDiagramFile(path, back, error));
+    EXPECT_EQ(back.lines, text.lines) << c.first.toStdString();
+  }
+}

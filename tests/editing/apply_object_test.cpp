@@ -205,8 +205,13 @@ TEST(LoadObjectThenApply, KeepsWhatThePanelDoesNotChange) {
       // Values the fields show are written in the line's canonical form.
       {"TYPE:VALVE;COLOR:yellow;POS:4;", "TYPE:VALVE;COLOR:YELLOW;POS-TYPE:1;POS:4,0,0;"},
       {"TYPE:VALVE;COLOR:RED;COLOR:BLUE;TEXT:a;TEXT:b;", "TYPE:VALVE;TEXT:b;COLOR:BLUE;POS-TYPE:0;"},
+      // A line break inside a kept token is written as the blank it reads as.
+      {"TYPE:VALVE;FOO:a\r\nb;LAY\nER:1;", "TYPE:VALVE;POS-TYPE:0;FOO:a  b;LAY ER:1;"},
   };
   for (const Case& c : cases) EXPECT_EQ(reapplied(obj(c.body)), obj(c.after)) << c.body;
+  // Unless that would end the object early.
+  const QString early = obj("TYPE:VALVE;FOO:OBJECT\nEND;BAR:1;");
+  EXPECT_EQ(Apply(LoadObject(early), early).outcome, ApplyResult::Outcome::Refused);
 
   const QString canonical =
       obj("TYPE:PIPE;LEN:7;WHITESPACE:3;PEN:2;DIR:DOWN;TEXT:KR01;TEXTFONTSIZE:120;COLOR:RED;BACKGROUND:GOLD;"

@@ -75,6 +75,7 @@ TEST(TfmTag, StoredEntriesGiveTheirFieldsBack) {
       {"+B1=320.01-X01,A", {"B1", "320", "01", "X", "01", "", false, "A"}},
       {"+B1=320.01-JP03A7,mange, komma", {"B1", "320", "01", "JP", "03", "A7", false, "mange, komma"}},
       {"+HALL7=32.1-ABC,", {"HALL7", "32", "1", "AB", "", "C", false, ""}},
+      {"+B1=320.01-X ID,", {"B1", "320", "01", "X", "", " ID", false, ""}},
       {"B1=320.01-JP03", {"B1", "320", "01", "JP", "03", "", false, ""}},
       {"rubbish", {"", "", "", "", "", "", false, ""}},
       {"+B1", {"", "", "", "", "", "", false, ""}},
@@ -88,7 +89,8 @@ TEST(TfmTag, StoredEntriesGiveTheirFieldsBack) {
     EXPECT_EQ(f, c.fields) << c.entry;
   }
   // What the window composes comes back as the same tag, a suffix included.
-  for (const char* tag : {"+B1=320.01-JP03T", "+B1=320.01-JP035", "+B1=320.01-X01", "+=.01-01", "+LHT1=389.7-KR12X9"})
+  for (const char* tag : {"+B1=320.01-JP03T", "+B1=320.01-JP035", "+B1=320.01-X01", "+=.01-01", "+LHT1=389.7-KR12X9",
+                          "+B1=320.01-X ID"})
     EXPECT_EQ(composeTag(parseTag(tag)), tag);
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "document/catalogue.h"
 #include "edit_fixture.h"
+#include "editing/apply_object.h"
 #include "editing/undo_record.h"
 #include "support/qt_print.h"
 
@@ -56,4 +58,33 @@ TEST(UndoRecord, DroppedWhenItsIndexCouldNameAnotherLine) {
   QStringList changed = e.lines;
   changed[4] = obj("TYPE:VALVE;");
   EXPECT_TRUE(e.undo.undo(changed).change.isEmpty());
+}
+
+// Apply renumbers the references after a line whose point count it changed;
+// undo puts them back, so no branch is left on a point that is gone.
+TEST(UndoRecord, PutsTheReferencesAfterTheLineBack) {
+  struct Case {
+    const char* from;
+    int to;
+  } cases[] = {{"VALVE", typeNumberOf(QStringLiteral("PUMP"))}, {"PUMP", ObjectType::Valve}};
+  for (const Case& c : cases) {
+    const QStringList lines =
+        withHead({obj("TYPE:PIPE;LEN:2;"), obj(QStringLiteral("TYPE:%1;").arg(c.from)), obj("TYPE:PIPE;LEN:2;"),
+                  obj("TYPE:PIPE;DIR:DOWN;LEN:2;POS:%1;").arg(c.from == QLatin1String("PUMP") ? 4 : 2)});
+    PanelState state = LoadObject(lines[4]);
+    state.typeItem = c.to;
+    const std::vector<LinePoints> before = passFigures(lines);
+    QStringList written = lines;
+    written[4] = Apply(state, lines[4]).line;
+    const int countAfter = passFigures(written)[4].count;
+    ASSERT_NE(countAfter, before[4].count) << c.from;
+    const ObjectEdit edit = applyToLine(state, lines, 4, before[4], countAfter);
+    const QStringList applied = applyChange(lines, edit.change);
+    ASSERT_NE(applied[6], lines[6]) << c.from;  // the branch was renumbered
+
+    UndoRecord undo;
+    undo.noteChange(edit.change);
+    undo.recordApply(4, lines[4], applied[4], before[4], countAfter);
+    EXPECT_EQ(after(applied, undo.undo(applied)), lines) << c.from;
+  }
 }

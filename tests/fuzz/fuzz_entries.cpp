@@ -1,4 +1,5 @@
 #include "fuzz/fuzz_entries.h"
+#include "fuzz/fuzz_input.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,10 +23,6 @@ namespace {
 
 QByteArray bytesOf(const std::uint8_t* data, std::size_t size) {
   return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
-}
-
-void require(bool condition) {
-  if (!condition) std::abort();
 }
 
 }  // namespace

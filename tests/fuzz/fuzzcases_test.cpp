@@ -25,3 +25,7 @@ TEST(FuzzCases, ObjectLine) { replay("object_line", fuzzObjectLine); }
 TEST(FuzzCases, DrawingPass) { replay("drawing_pass", fuzzDrawingPass); }
 TEST(FuzzCases, TextDecoder) { replay("text_decoder", fuzzTextDecoder); }
 TEST(FuzzCases, IniFile) { replay("ini_file", fuzzIniFile); }
+TEST(FuzzCases, PanelRoundTrip) { replay("panel_round_trip", fuzzPanelRoundTrip); }
+TEST(FuzzCases, LineOperations) { replay("line_operations", fuzzLineOperations); }
+TEST(FuzzCases, ImportLines) { replay("import_lines", fuzzImportLines); }
+TEST(FuzzCases, TfmLists) { replay("tfm_lists", fuzzTfmLists); }

@@ -22,6 +22,13 @@ for program in "$build"/tests/fuzz/fuzz_*; do
   if [ "$target" = object_line ]; then
     cat "$root"/examples/*.tubx | tr -d '\r' | grep -a 'OBJECT BEGIN' | head -200 | split -l 1 - "$corpus/line-" || true
   fi
+  if [ "$target" = panel_round_trip ]; then
+    # Two zero bytes: the line's own panel, no edits.
+    n=0
+    cat "$root"/examples/*.tubx | tr -d '\r' | grep -a 'OBJECT BEGIN' | head -200 | while IFS= read -r line; do
+      n=$((n + 1)); printf '\0\0%s' "$line" > "$corpus/line-$n"
+    done || true
+  fi
   echo "== $target: $seconds s"
   "$program" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -max_len=65536 \
     -artifact_prefix="$artifacts" -print_final_stats=1 "$corpus" 2>&1 | grep -E '^(#[0-9]+.*DONE|stat::number_of_executed_units|stat::peak_rss|==.*ERROR|SUMMARY)|cov:' | tail -4
