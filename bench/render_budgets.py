@@ -15,7 +15,7 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-# (case, size): (CPU seconds, peak MB), the budgets the issue sets.
+# (case, size): (CPU seconds, peak MB), the budgets we hold the renderer to.
 BUDGETS = {("png", 100000): (3.0, 150), ("trace", 100000): (1.5, 200)}
 
 

@@ -40,8 +40,10 @@ InsertCommands::InsertCommands(TPipeDrawForm& form) : QObject(&form), form_(form
       {"exchanger", DiagramTemplate::ExchangerPrimary},
       {"legend", DiagramTemplate::SymbolLegend},
   };
-  for (const auto& [id, which] : templates)
+  for (const auto& [id, kind] : templates) {
+    const DiagramTemplate which = kind;  // a plain copy: clang 14 cannot capture a structured binding
     form.menus().wire(QLatin1StringView(id), this, [this, which] { insertTemplate(which); });
+  }
 
   ToolPanel& tools = form.toolPanel();
   connect(&tools, &ToolPanel::stubRequested, this, &InsertCommands::insertStub);

@@ -63,8 +63,10 @@ ToolPanel::ToolPanel(QWidget* parent) : QWidget(parent) {
 
   const std::pair<QToolButton*, StubKind> stubKinds[] = {
       {Image12, StubKind::Left}, {Image11, StubKind::Right}, {Image16, StubKind::BothSides}, {Image18, StubKind::IsoPipe}};
-  for (const auto& [button, kind] : stubKinds)
+  for (const auto& [button, stub] : stubKinds) {
+    const StubKind kind = stub;  // a plain copy: clang 14 cannot capture a structured binding
     connect(button, &QToolButton::clicked, this, [this, kind] { emit stubRequested(kind); });
+  }
   // "Røyr før" shows no hint.
   for (QWidget* w : std::initializer_list<QWidget*>{Image12, Image11, Image16, Image18, PipeAfter, StdLength, MenuPaintBox})
     w->installEventFilter(this);

@@ -89,7 +89,8 @@ TEST_F(InsertCommandsTest, MenuTemplatesAreOneChangeWithOneRepaintAndOneTreeRebu
       {"exchanger", DiagramTemplate::ExchangerPrimary},
       {"legend", DiagramTemplate::SymbolLegend},
   };
-  for (const auto& [id, which] : cases) {
+  for (const auto& [name, which] : cases) {
+    const char* id = name;  // a plain copy for the lambda below: clang 14 cannot capture a structured binding
     SCOPED_TRACE(id);
     f.load({obj("TYPE:PIPE;DIR:RIGHT;LEN:5;XPOS:10;YPOS:20;"), "// slutt"}, 3);
     untickAll();

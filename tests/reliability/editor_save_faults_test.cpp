@@ -42,7 +42,8 @@ QString failureMessage(EditorFixture& f) {
 
 // The document is as the user left it, and still waits to be saved.
 void expectUnsaved(EditorFixture& f, const QStringList& edited) {
-  expectUnsaved(f, edited);
+  EXPECT_TRUE(f.model().isModified());
+  EXPECT_EQ(f.lines(), edited);
 }
 
 }  // namespace
