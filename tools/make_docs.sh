@@ -66,5 +66,5 @@ APPDATA="$scratch/outline" env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1960
 
 echo "docs/canvas-point-pick.png"
 env -u QT_QPA_PLATFORM xvfb-run -a -s "$screen" "$build/rennograf" --screenshot "$docs/canvas-point-pick.png" \
-  --screenshot-select 14 --screenshot-click ShowPos --screenshot-click ShowXY --screenshot-click PosImage \
+  --screenshot-select 16 --screenshot-click ShowPos --screenshot-click ShowXY --screenshot-click PosImage \
   --screenshot-hover 2 examples/pumpestasjon.tubx
