@@ -2,7 +2,7 @@
 # Draws the pictures under docs/ again that the programs make from the
 # command line: every example as rennograf-render draws it, the symbol
 # palette, the changes of a revision as rennograf-diff draws them, and the
-# editor window with each example open (and once at double scale), shown on
+# editor window with each example open (at normal and at double scale), shown on
 # a virtual display (Xvfb).
 #
 #   make_docs.sh BUILD
@@ -38,21 +38,22 @@ echo "docs/pumpestasjon-diff.png"
 QT_QPA_PLATFORM=offscreen "$build/rennograf-diff" examples/pumpestasjon.tubx examples/revisjon/pumpestasjon-2.tubx \
   -o "$docs/pumpestasjon-diff.png" >/dev/null || [ $? -eq 1 ]
 
-# The editor: pumpestasjon is the README's main picture, editor.png.
+# The editor with each example, at normal and at double scale (the same
+# window size in logical pixels, so the layouts compare); pumpestasjon is the
+# README's main picture, editor.png and editor-2x.png.
 for example in examples/*.tubx; do
   name=$(basename "$example" .tubx)
-  out=$docs/editor-$name.png
-  [ "$name" = pumpestasjon ] && out=$docs/editor.png
-  echo "docs/$(basename "$out")"
-  env -u QT_QPA_PLATFORM xvfb-run -a -s "$screen" "$build/rennograf" --screenshot "$out" "$example"
+  out=$docs/editor-$name
+  [ "$name" = pumpestasjon ] && out=$docs/editor
+  echo "docs/$(basename "$out").png docs/$(basename "$out")-2x.png"
+  env -u QT_QPA_PLATFORM xvfb-run -a -s "$screen" "$build/rennograf" --screenshot "$out.png" "$example"
+  env -u QT_QPA_PLATFORM QT_SCALE_FACTOR=2 xvfb-run -a -s "-screen 0 3200x2000x24" \
+    "$build/rennograf" --screenshot "$out-2x.png" "$example"
 done
 # The overview with its pump room dimmed by "Sett på/av importerte linjer".
 echo "docs/editor-oversikt-dimma.png"
 env -u QT_QPA_PLATFORM xvfb-run -a -s "$screen" "$build/rennograf" --screenshot "$docs/editor-oversikt-dimma.png" \
   --screenshot-after "Sett på/av importerte linjer" examples/oversikt.tubx
-echo "docs/editor-2x.png"
-env -u QT_QPA_PLATFORM QT_SCALE_FACTOR=2 xvfb-run -a -s "-screen 0 3200x2000x24" \
-  "$build/rennograf" --screenshot "$docs/editor-2x.png" examples/pumpestasjon.tubx
 
 # The printed sheet's outline on the canvas: "Vis utskriftsområde i teikninga"
 # on, the list and property panels hidden so that the whole A4 sheet shows.
@@ -65,5 +66,5 @@ APPDATA="$scratch/outline" env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1960
 
 echo "docs/canvas-point-pick.png"
 env -u QT_QPA_PLATFORM xvfb-run -a -s "$screen" "$build/rennograf" --screenshot "$docs/canvas-point-pick.png" \
-  --screenshot-select 14 --screenshot-click ShowPos --screenshot-click ShowXY --screenshot-click PosImage \
+  --screenshot-select 16 --screenshot-click ShowPos --screenshot-click ShowXY --screenshot-click PosImage \
   --screenshot-hover 2 examples/pumpestasjon.tubx

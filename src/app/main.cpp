@@ -8,10 +8,10 @@
 
 #include "editing/editor_command_line.h"
 #include "editor/autosave_controller.h"
-#include "editor/editor_icons.h"
 #include "editor/menu_script.h"
 #include "editor/pipe_draw_form.h"
 #include "editor/print_dialog_setup.h"
+#include "editor/progress_dialog.h"
 #include "editor/screenshot.h"
 #include "editor/tfm_form.h"
 #include "framework/console_answers.h"
@@ -20,6 +20,7 @@
 #include "output/printer_setup.h"
 #include "output/text_print.h"
 #include "render/walker.h"
+#include "suite_ui/editor_icons.h"
 #include "suite_ui/text_print_hook.h"
 #include "suite_ui/widget_message_handler.h"
 
@@ -58,6 +59,9 @@ int main(int argc, char* argv[]) {
   TPipeDrawForm form(theWalker(), commandLine.files);
   if (screenshot) form.autosave().setActive(false);
   else form.autosave().watchSignals();
+  // Long work shows its progress over the window; a screenshot run shows none.
+  DialogProgress progress(&form);
+  ScopedProgressReporter progressReporter(screenshot ? nullptr : &progress);
   // Without a window manager nobody maximises the window: it takes the
   // screen's work area itself.
   if (QScreen* screen = QGuiApplication::primaryScreen()) form.setGeometry(screen->availableGeometry());

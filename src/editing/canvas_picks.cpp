@@ -72,11 +72,28 @@ QPoint zoomScrollCorrection(int g0, int g1, QSize scrollBox) {
   return {halfCorrection(scrollBox.width(), g0, g1), halfCorrection(scrollBox.height(), g0, g1)};
 }
 
+namespace {
+constexpr int kScrollStep = 48;
+}  // namespace
+
 QPoint wheelScroll(int delta, bool shift) {
-  constexpr int kStep = 48;
+  constexpr int kStep = kScrollStep;
   if (delta == 0) return {};
   const int step = delta > 0 ? -kStep : kStep;
   return shift ? QPoint(step, 0) : QPoint(0, step);
+}
+
+QPoint keyScroll(ScrollKey key, QSize viewport) {
+  const int page = std::max(kScrollStep, viewport.height() - kScrollStep);
+  switch (key) {
+    case ScrollKey::Left: return {-kScrollStep, 0};
+    case ScrollKey::Right: return {kScrollStep, 0};
+    case ScrollKey::Up: return {0, -kScrollStep};
+    case ScrollKey::Down: return {0, kScrollStep};
+    case ScrollKey::PageUp: return {0, -page};
+    case ScrollKey::PageDown: return {0, page};
+  }
+  return {};
 }
 
 QPoint dragScroll(QPoint startScroll, QPoint startMouse, QPoint mouse) { return startScroll + (startMouse - mouse); }

@@ -68,6 +68,13 @@ QPoint zoomScrollCorrection(int g0, int g1, QSize scrollBox);
 // Shift) for a positive delta, down (right) for a negative one.
 QPoint wheelScroll(int delta, bool shift);
 
+// Keys that scroll a canvas with the keyboard focus: the arrow keys move
+// the view one wheel step (48 pixels) that way, Page Up and Page Down move it
+// by the visible height less one step, so that a strip of the previous view
+// stays in sight.
+enum class ScrollKey { Left, Right, Up, Down, PageUp, PageDown };
+QPoint keyScroll(ScrollKey key, QSize viewport);
+
 // A middle-button drag: the drawing follows the mouse. Positions are taken
 // on the viewport, which stays put while the drawing scrolls under it.
 QPoint dragScroll(QPoint startScroll, QPoint startMouse, QPoint mouse);

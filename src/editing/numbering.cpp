@@ -5,6 +5,7 @@
 #include "document/catalogue.h"
 #include "document/object_line.h"
 #include "editing/apply_object.h"
+#include "editing/progress.h"
 
 namespace {
 
@@ -23,14 +24,23 @@ QString numberText(const QString& code, int n) { return code + QStringLiteral("%
 
 // The component lines: object lines after the head that are not imported.
 // Lines taken in from another file are rebuilt at every load, so a text
-// written into them would not last.
+// written into them would not last. The walk reports its progress and may be
+// stopped by the user: then `result` is emptied and marked, as nothing of a
+// half-done run may reach the document.
 template <typename Visit>
-void forEachComponentLine(const QStringList& lines, Visit visit) {
+void forEachComponentLine(const QStringList& lines, NumberingResult& result, const QString& caption, Visit visit) {
+  ProgressRun run(caption, lines.size(), true);
   for (int i = kHeadLines; i < lines.size(); ++i) {
+    if (!run.step(i)) {
+      result = NumberingResult();
+      result.cancelled = true;
+      return;
+    }
     if (!isObjectLine(lines[i])) continue;
     const PanelState state = LoadObject(lines[i]);
     if (!state.imported) visit(i, state);
   }
+  run.step(lines.size());
 }
 
 // Writes the line again when its text or remark changed; false when Apply
@@ -54,7 +64,7 @@ NumberingResult numberComponents(const QStringList& lines, bool onlyPipes) {
   std::array<int, kTypeCount> counters;
   counters.fill(1);
   int previous = -1;
-  forEachComponentLine(lines, [&](int i, const PanelState& state) {
+  forEachComponentLine(lines, result, QStringLiteral("Set inn nummer"), [&](int i, const PanelState& state) {
     const int t = state.typeItem;
     if (!hasComponentCode(t) || (onlyPipes && t != ObjectType::Pipe)) {
       previous = -1;
@@ -83,7 +93,7 @@ NumberingResult numberComponents(const QStringList& lines, bool onlyPipes) {
 
 NumberingResult deleteNumbers(const QStringList& lines) {
   NumberingResult result;
-  forEachComponentLine(lines, [&](int i, const PanelState& state) {
+  forEachComponentLine(lines, result, QStringLiteral("Slettar nummer"), [&](int i, const PanelState& state) {
     if (!hasComponentCode(state.typeItem) || state.text.isEmpty()) return;
     PanelState cleared = state;
     cleared.text.clear();

@@ -14,6 +14,7 @@
 struct NumberingResult {
   LineChange change;              // one replacement per line whose TEXT or REMARK changed
   std::vector<int> refusedLines;  // components Apply refused (a value the renderer cannot read)
+  bool cancelled = false;         // the user stopped the run: nothing to apply
 };
 
 // Numbers the components after the three head lines. A run of consecutive
@@ -21,7 +22,8 @@ struct NumberingResult {
 // numbered, and an automatic number on the others is removed. Comments,
 // imported lines and other non-object lines neither count nor break a run;
 // objects without a component code break it. With `onlyPipes` only PIPE
-// objects are components.
+// objects are components. Both runs report progress (currentProgress()) and
+// may be stopped, leaving an empty, cancelled result.
 //
 // An old text that is not an automatic number of the type moves to the
 // remark (after " / " when the remark holds something).

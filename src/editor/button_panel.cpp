@@ -8,6 +8,7 @@
 
 #include "editor/close_up_combo.h"
 #include "render/label_text.h"
+#include "suite_ui/editor_icons.h"
 
 ButtonPanel::ButtonPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("AllButtonPanel"));
@@ -27,12 +28,12 @@ ButtonPanel::ButtonPanel(QWidget* parent) : QWidget(parent) {
 
   ResetButton = new QToolButton(this);
   ResetButton->setObjectName(QStringLiteral("ResetButton"));
-  ResetButton->setText(QStringLiteral("1:1"));
+  ResetButton->setIcon(editorIcon(QStringLiteral("zoom-reset")));
   ResetButton->setToolTip(
       QStringLiteral("Sett vindauget til standard skalering og  vis frå øvste venstre hjørne"));
   UpdateButton = new QToolButton(this);
   UpdateButton->setObjectName(QStringLiteral("UpdateButton"));
-  UpdateButton->setText(QStringLiteral("↻"));
+  UpdateButton->setIcon(editorIcon(QStringLiteral("update")));
   UpdateButton->setToolTip(QStringLiteral("Frisk opp teiknevindauget navigerinslista"));
 
   ShowPos = new QCheckBox(QStringLiteral("Pos"), this);

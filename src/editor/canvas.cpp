@@ -1,11 +1,16 @@
 #include "editor/canvas.h"
 
+#include <QHash>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
+#include <optional>
 
+#include "editing/progress.h"
 #include "render/pass_scope.h"
 #include "render/qpainter_surface.h"
 
@@ -63,14 +68,28 @@ void DiagramCanvas::flushRedraw() {
 }
 
 void DiagramCanvas::ReDraw() {
+  // While a long pass shows its progress the window handles its events; a
+  // repaint asked for meanwhile stays pending until that pass has ended.
+  if (passing_) {
+    pending_ = true;
+    return;
+  }
   pending_ = false;
   pointMark_.reset();
   // The pass is recorded, not drawn: the view takes what it needs from the
   // recording now and at every scroll until the next pass.
   auto list = std::make_unique<DisplayList>(measuring_, viewport()->size());
   {
+    const QScopedValueRollback<bool> passing(passing_, true);
     ScopedPass pass(walker_, *list);
+    std::optional<ProgressRun> progress;
+    const int lines = source_.lineCount();
+    if (lines > kLongWorkLines) {
+      progress.emplace(QStringLiteral("Teiknar skjemaet"), lines);
+      pass.hooks().lineReached = [&progress](int line) { progress->step(line); };
+    }
     walker_.DrawDiagram(source_, false);
+    if (progress) progress->step(lines);
   }
   displayList_ = std::move(list);
   ++passes_;
@@ -86,6 +105,10 @@ void DiagramCanvas::ReDraw() {
   }
   paintView();
   emit passFinished(walker_.passMessages(), walker_.passError());
+  if (pending_) {
+    pending_ = false;
+    requestRedraw();
+  }
 }
 
 void DiagramCanvas::paintView() {
@@ -196,6 +219,19 @@ void DiagramCanvas::mouseMoveEvent(QMouseEvent* event) {
 void DiagramCanvas::mouseReleaseEvent(QMouseEvent*) { MovingDrawing = false; }
 
 void DiagramCanvas::wheelEvent(QWheelEvent* event) { turnWheel(event); }
+
+void DiagramCanvas::keyPressEvent(QKeyEvent* event) {
+  static const QHash<int, ScrollKey> keys{{Qt::Key_Left, ScrollKey::Left},     {Qt::Key_Right, ScrollKey::Right},
+                                          {Qt::Key_Up, ScrollKey::Up},         {Qt::Key_Down, ScrollKey::Down},
+                                          {Qt::Key_PageUp, ScrollKey::PageUp}, {Qt::Key_PageDown, ScrollKey::PageDown}};
+  const auto key = keys.find(event->key());
+  // With Ctrl or Alt the key is a command of the window, not a scroll.
+  if (key == keys.end() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    event->ignore();
+    return;
+  }
+  setScrollPosition(scrollPosition() + keyScroll(*key, viewport()->size()));
+}
 
 void DiagramCanvas::turnWheel(QWheelEvent* event) {
   event->accept();

@@ -13,7 +13,8 @@
 // Ctrl) zooms, and any other press is handed on as a canvas pixel, either
 // as a press on the drawing or as the press that performs the pick in
 // progress. During a point pick the point under the mouse is marked on top
-// of the picture; the next pass clears the mark.
+// of the picture; the next pass clears the mark. With the keyboard focus the
+// arrow keys and Page Up/Down scroll the view.
 #pragma once
 
 #include <QAbstractScrollArea>
@@ -96,6 +97,7 @@ class DiagramCanvas : public QAbstractScrollArea {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void turnWheel(QWheelEvent* event);
@@ -119,6 +121,7 @@ class DiagramCanvas : public QAbstractScrollArea {
   QImage backing_;
   QSize area_{kMinimumWidth, kMinimumHeight};
   bool pending_ = false;
+  bool passing_ = false;  // a pass is under way (its progress lets events in)
   int passes_ = 0;
   int dropped_ = 0;
 

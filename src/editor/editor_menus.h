@@ -22,9 +22,10 @@ class EditorMenus : public QObject {
   // The item of the id ("open", "save", "rotate", ...); never null for an id
   // of the table.
   QAction* action(const QString& id) const;
-  // The item with this caption (for tests and the screenshot option); null
-  // when there is none.
+  // The item with this caption (for tests and the screenshot option), the
+  // "&" marks of mnemonics ignored on both sides; null when there is none.
   QAction* actionByCaption(const QString& caption) const;
+  // The menu of this title, "&" marks ignored ("Vis" and "&Vis" alike).
   QMenu* menu(const QString& title) const;
   // Connects the item and enables it.
   template <typename F>

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "editor/object_memo.h"
+#include "suite_ui/editor_icons.h"
 
 namespace {
 
@@ -19,9 +20,9 @@ QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
   return b;
 }
 
-QToolButton* arrow(Qt::ArrowType type, const char* name, const QString& hint, QWidget* parent) {
+QToolButton* moveButton(const char* icon, const char* name, const QString& hint, QWidget* parent) {
   auto* b = new QToolButton(parent);
-  b->setArrowType(type);
+  b->setIcon(editorIcon(QLatin1StringView(icon)));
   b->setObjectName(QLatin1StringView(name));
   b->setToolTip(hint);
   return b;
@@ -45,8 +46,8 @@ ListPanel::ListPanel(ObjectListModel& model, QWidget* parent) : QWidget(parent) 
   };
   connect(FindPipeEdit, &QLineEdit::textChanged, this, followSearchText);
   followSearchText(FindPipeEdit->text());
-  MoveBackButton = arrow(Qt::UpArrow, "Image14", QStringLiteral("Flytt objektet bakover i rekkefylgja"), this);
-  MoveForwardButton = arrow(Qt::DownArrow, "Image15", QStringLiteral("Flytt objektet framover i rekkefylgja"), this);
+  MoveBackButton = moveButton("move-back", "Image14", QStringLiteral("Flytt objektet bakover i rekkefylgja"), this);
+  MoveForwardButton = moveButton("move-forward", "Image15", QStringLiteral("Flytt objektet framover i rekkefylgja"), this);
 
   tw = new QTreeWidget(this);
   tw->setObjectName(QStringLiteral("tw"));

@@ -6,13 +6,14 @@
 #include "editor/button_panel.h"
 #include "editor/list_commands.h"
 #include "editor/pipe_draw_form.h"
+#include "suite_ui/editor_icons.h"
 
 namespace {
 
-QToolButton* tool(QHBoxLayout* row, const char* name, const QString& glyph, const QString& hint) {
+QToolButton* tool(QHBoxLayout* row, const char* name, const char* icon, const QString& hint) {
   auto* b = new QToolButton(row->parentWidget());
   b->setObjectName(QLatin1StringView(name));
-  b->setText(glyph);
+  b->setIcon(editorIcon(QLatin1StringView(icon)));
   b->setToolTip(hint);
   b->setAutoRaise(true);
   row->addWidget(b);
@@ -24,20 +25,20 @@ QToolButton* tool(QHBoxLayout* row, const char* name, const QString& glyph, cons
 ListToolButtons::ListToolButtons(ListCommands& commands, TPipeDrawForm& form) : QObject(&form), commands_(commands) {
   QHBoxLayout* row = form.buttonPanel().listTools;
   ListCommands* c = &commands;
-  Image13 = tool(row, "Image13", QStringLiteral("✕"), QStringLiteral("Slett objektet "));
-  StartMarkButton = tool(row, "StartMarkButton", QStringLiteral("[◂"), QStringLiteral("Merk fyrste objekt i blokka"));
-  EndMarkButton = tool(row, "EndMarkButton", QStringLiteral("▸]"), QStringLiteral("Merk siste i blokka"));
-  CopyBlock = tool(row, "CopyBlock", QStringLiteral("[K]"), QStringLiteral("Kopier blokk"));
-  PasteBlock = tool(row, "PasteBlock", QStringLiteral("[L]"), QStringLiteral("Lim inn blokk i slutten av lista"));
+  Image13 = tool(row, "Image13", "delete-object", QStringLiteral("Slett objektet "));
+  StartMarkButton = tool(row, "StartMarkButton", "block-start", QStringLiteral("Merk fyrste objekt i blokka"));
+  EndMarkButton = tool(row, "EndMarkButton", "block-end", QStringLiteral("Merk siste i blokka"));
+  CopyBlock = tool(row, "CopyBlock", "block-copy", QStringLiteral("Kopier blokk"));
+  PasteBlock = tool(row, "PasteBlock", "block-paste", QStringLiteral("Lim inn blokk i slutten av lista"));
   DeleteBlockButton =
-      tool(row, "DeleteBlockButton", QStringLiteral("[✕]"), QStringLiteral("Slett alle objekta som er merka i blokka"));
-  ClearBlockButton = tool(row, "ClearBlockButton", QStringLiteral("[ ]"), QStringLiteral("Ta vekk merkinga av blokk"));
-  SpeedButton2 = tool(row, "SpeedButton2", QStringLiteral("⇣"), QStringLiteral("Hopp til neste grein"));
-  SpeedButton3 = tool(row, "SpeedButton3", QStringLiteral("⇡"), QStringLiteral("Hopp tilbake til forrige grein"));
-  SpeedButton4 = tool(row, "SpeedButton4", QStringLiteral("⤓"), QStringLiteral("Gå til siste objektet i lista"));
-  SpeedButton5 = tool(row, "SpeedButton5", QStringLiteral("↓"), QStringLiteral("Neste objekt i lista"));
-  SpeedButton6 = tool(row, "SpeedButton6", QStringLiteral("↑"), QStringLiteral("Forrige objekt i lista"));
-  SpeedButton7 = tool(row, "SpeedButton7", QStringLiteral("⤒"), QStringLiteral("Gå til fyrste objekt i lista"));
+      tool(row, "DeleteBlockButton", "block-delete", QStringLiteral("Slett alle objekta som er merka i blokka"));
+  ClearBlockButton = tool(row, "ClearBlockButton", "block-clear", QStringLiteral("Ta vekk merkinga av blokk"));
+  SpeedButton2 = tool(row, "SpeedButton2", "next-branch", QStringLiteral("Hopp til neste grein"));
+  SpeedButton3 = tool(row, "SpeedButton3", "previous-branch", QStringLiteral("Hopp tilbake til forrige grein"));
+  SpeedButton4 = tool(row, "SpeedButton4", "last-object", QStringLiteral("Gå til siste objektet i lista"));
+  SpeedButton5 = tool(row, "SpeedButton5", "next-object", QStringLiteral("Neste objekt i lista"));
+  SpeedButton6 = tool(row, "SpeedButton6", "previous-object", QStringLiteral("Forrige objekt i lista"));
+  SpeedButton7 = tool(row, "SpeedButton7", "first-object", QStringLiteral("Gå til fyrste objekt i lista"));
 
   connect(Image13, &QToolButton::clicked, c, &ListCommands::deleteLine);
   connect(StartMarkButton, &QToolButton::clicked, c, &ListCommands::markBlockStart);

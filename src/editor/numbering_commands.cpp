@@ -32,8 +32,10 @@ void NumberingCommands::removeNumbers() {
 
 // The model keeps the selection on its line (numbering only rewrites lines in
 // place) and reports it again, so the property panel reloads it. A run has no
-// one-line undo, so the undo record goes.
+// one-line undo, so the undo record goes. A run the user stopped changes
+// nothing, not even the undo record.
 void NumberingCommands::applyRun(const NumberingResult& result) {
+  if (result.cancelled) return;
   listCommands_.undoRecord().clear();
   if (!result.change.isEmpty() && form_.model().apply(result.change)) emit form_.treeRefreshRequested();
   if (!result.refusedLines.empty()) ShowMessage(QString::fromUtf8(kApplyErrorMessage));

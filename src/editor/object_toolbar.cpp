@@ -19,15 +19,16 @@
 #include "editor/object_editor.h"
 #include "editor/pipe_draw_form.h"
 #include "editor/tree_panel.h"
+#include "suite_ui/editor_icons.h"
 #include "framework/keyboard_state.h"
 #include "framework/message_seam.h"
 
 namespace {
 
-QToolButton* tool(const char* name, const QString& glyph, const QString& hint, QWidget* parent) {
+QToolButton* tool(const char* name, const char* icon, const QString& hint, QWidget* parent) {
   auto* b = new QToolButton(parent);
   b->setObjectName(QLatin1StringView(name));
-  b->setText(glyph);
+  b->setIcon(editorIcon(QLatin1StringView(icon)));
   b->setToolTip(hint);
   b->setAutoRaise(true);
   b->setMinimumWidth(26);
@@ -50,24 +51,24 @@ ObjectToolbar::ObjectToolbar(TPipeDrawForm& form)
 
 void ObjectToolbar::createButtons() {
   ButtonPanel& bar = form_.buttonPanel();
-  RightDirection = tool("RightDirection", QStringLiteral("→"), directionHint("høgre"), &bar);
-  Image4 = tool("Image4", QStringLiteral("↓"), directionHint("ned"), &bar);
-  Image3 = tool("Image3", QStringLiteral("←"), directionHint("venstre"), &bar);
-  Image2 = tool("Image2", QStringLiteral("↑"), directionHint("opp"), &bar);
-  Image19 = tool("Image19", QStringLiteral("⊘"), QStringLiteral("Fjern retningsendring"), &bar);
-  Image17 = tool("Image17", QStringLiteral("⇄"), QStringLiteral("Speilvend av/på"), &bar);
-  Image8 = tool("Image8", QStringLiteral("T"), QStringLiteral("Rediger tekst/komponentnummer til objektet"), &bar);
+  RightDirection = tool("RightDirection", "arrow-right", directionHint("høgre"), &bar);
+  Image4 = tool("Image4", "arrow-down", directionHint("ned"), &bar);
+  Image3 = tool("Image3", "arrow-left", directionHint("venstre"), &bar);
+  Image2 = tool("Image2", "arrow-up", directionHint("opp"), &bar);
+  Image19 = tool("Image19", "no-direction", QStringLiteral("Fjern retningsendring"), &bar);
+  Image17 = tool("Image17", "mirror", QStringLiteral("Speilvend av/på"), &bar);
+  Image8 = tool("Image8", "text", QStringLiteral("Rediger tekst/komponentnummer til objektet"), &bar);
   LastPointButton =
-      tool("LastPointButton", QStringLiteral("•"), QStringLiteral("Set posisjonen til objektet til forrige settpunkt"), &bar);
-  ClearPointButton = tool("ClearPointButton", QStringLiteral("∅"), QStringLiteral("Slett posisjonen til objektet"), &bar);
-  ColorButon = tool("ColorButon", QStringLiteral("■"),
+      tool("LastPointButton", "set-point", QStringLiteral("Set posisjonen til objektet til forrige settpunkt"), &bar);
+  ClearPointButton = tool("ClearPointButton", "clear-position", QStringLiteral("Slett posisjonen til objektet"), &bar);
+  ColorButon = tool("ColorButon", "colour",
                     QStringLiteral("Set farge på objektet. Hald ned Ctrl-tasten for å endre farge på bakgrunn"), &bar);
-  Image9 = tool("Image9", QStringLiteral("≡"), QStringLiteral("Set tjukna på linja"), &bar);
-  Image10 = tool("Image10", QStringLiteral("┄"), QStringLiteral("Vel linjetype"), &bar);
-  LengthImage = tool("LengthImage", QStringLiteral("↔"), QStringLiteral("Set lengde på røyrlinje"), &bar);
+  Image9 = tool("Image9", "thickness", QStringLiteral("Set tjukna på linja"), &bar);
+  Image10 = tool("Image10", "line-type", QStringLiteral("Vel linjetype"), &bar);
+  LengthImage = tool("LengthImage", "length", QStringLiteral("Set lengde på røyrlinje"), &bar);
   LengthImage->setEnabled(false);
-  PosImage = tool("PosImage", QStringLiteral("⊙"), QStringLiteral("Set posisjon til eit punkt på objektet"), &bar);
-  Image5 = tool("Image5", QStringLiteral("✛"), QStringLiteral("Set posisjon til objektet på eit bestemt punkt"), &bar);
+  PosImage = tool("PosImage", "position-pick", QStringLiteral("Set posisjon til eit punkt på objektet"), &bar);
+  Image5 = tool("Image5", "point-pick", QStringLiteral("Set posisjon til objektet på eit bestemt punkt"), &bar);
   TextPosL = new QSlider(Qt::Horizontal, &bar);
   TextPosL->setObjectName(QStringLiteral("TextPosL"));
   TextPosL->setRange(1, 7);

@@ -15,6 +15,7 @@
 #include "document/colors.h"
 #include "editor/category_panel.h"
 #include "editor/property_group.h"
+#include "suite_ui/layout_tab_order.h"
 
 namespace {
 
@@ -113,6 +114,9 @@ PropertyFields::PropertyFields(PropertyGroup& group) : QObject(&group) {
   buildProperties(group.PropertyPanel->content());
   buildPipePanel(group.PipePanel->content());
   bindRules();
+  // Some fields are made before their row or moved into a cell with their
+  // "..." button: Tab follows the rows as shown instead.
+  orderTabsByLayout(group.widget());
   show(state_);
 }
 

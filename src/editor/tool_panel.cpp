@@ -11,13 +11,14 @@
 #include <QVBoxLayout>
 
 #include "editor/palette_box.h"
+#include "suite_ui/editor_icons.h"
 
 namespace {
 
-QToolButton* stubButton(const char* name, const QString& text, StubKind kind, QWidget* parent) {
+QToolButton* stubButton(const char* name, const char* icon, StubKind kind, QWidget* parent) {
   auto* b = new QToolButton(parent);
   b->setObjectName(QLatin1StringView(name));
-  b->setText(text);
+  b->setIcon(editorIcon(QLatin1StringView(icon)));
   b->setToolTip(stubHint(kind));
   return b;
 }
@@ -26,10 +27,10 @@ QToolButton* stubButton(const char* name, const QString& text, StubKind kind, QW
 
 ToolPanel::ToolPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("ToolPanel"));
-  Image12 = stubButton("Image12", QStringLiteral("┤"), StubKind::Left, this);
-  Image11 = stubButton("Image11", QStringLiteral("├"), StubKind::Right, this);
-  Image16 = stubButton("Image16", QStringLiteral("┼"), StubKind::BothSides, this);
-  Image18 = stubButton("Image18", QStringLiteral("╪"), StubKind::IsoPipe, this);
+  Image12 = stubButton("Image12", "stub-left", StubKind::Left, this);
+  Image11 = stubButton("Image11", "stub-right", StubKind::Right, this);
+  Image16 = stubButton("Image16", "stub-both", StubKind::BothSides, this);
+  Image18 = stubButton("Image18", "stub-insulated", StubKind::IsoPipe, this);
   PipeBefore = new QCheckBox(QStringLiteral("Røyr før"), this);
   PipeBefore->setObjectName(QStringLiteral("PipeBefore"));
   PipeBefore->setToolTip(QStringLiteral("Legg til eit røyr før objektet"));

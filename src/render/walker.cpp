@@ -218,6 +218,7 @@ void Walker::DrawDiagram(const ObjectListSource& list, bool paletteMode) {
   lineCount_ = list.lineCount();
   linePoints_.assign(std::size_t(lineCount_), LinePointFigures{});
   for (lineIndex_ = 0; lineIndex_ < lineCount_; ++lineIndex_) {
+    if (hooks.lineReached) hooks.lineReached(lineIndex_);
     const QString line = list.line(lineIndex_);
     if (!isObjectLine(line)) continue;
     const int firstPoint = pointCount_;

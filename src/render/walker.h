@@ -80,11 +80,13 @@ struct SelectedObject {
 };
 
 // Drawing that other modules supply: the palette, the page outline on the
-// canvas and the page frame with title block on paper.
+// canvas and the page frame with title block on paper; and a look at how far
+// a long pass has come (the index of the line about to be drawn).
 struct PassHooks {
   std::function<void(class Walker&)> palette;
   std::function<void(class Walker&)> printAreaOutline;
   std::function<void(class Walker&)> pageFrame;
+  std::function<void(int line)> lineReached;
 };
 
 // What the hooks keep on a walker from one pass to the next. A ScopedPass

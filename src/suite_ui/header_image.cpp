@@ -5,6 +5,26 @@
 #include <algorithm>
 
 #include "suite_ui/dialog_palette.h"
+#include "suite_ui/editor_icons.h"
+
+namespace {
+
+// The window images are the program's drawings; the others are drawn here.
+QString drawingOf(HeaderImage::Kind kind) {
+  switch (kind) {
+    case HeaderImage::Close: return QStringLiteral("window-close");
+    case HeaderImage::MaxWindow: return QStringLiteral("window-maximise");
+    case HeaderImage::MinimizeWindow: return QStringLiteral("window-minimise");
+    case HeaderImage::Setup: return QStringLiteral("window-setup");
+    default: return {};
+  }
+}
+
+// The drawings are made on a 16-pixel grid: at that size they fall on whole
+// pixels and stay sharp.
+constexpr int kDrawingSide = 16;
+
+}  // namespace
 
 HeaderImage::HeaderImage(Kind kind, int size, QWidget* parent) : QAbstractButton(parent), kind_(kind) {
   setFixedSize(size, size);
@@ -45,11 +65,17 @@ void HeaderImage::paintEvent(QPaintEvent*) {
 void HeaderImage::paintSymbol(QPainter& painter, const QRectF& b) const {
   const QColor ink = (kind_ == Close || kind_ == WhiteMenu || onDark_) ? QColor(Qt::white)
                                                                        : dialogPaletteColor(kSizeableHeaderColor);
+  const QString drawing = drawingOf(kind_);
+  if (!drawing.isEmpty()) {
+    const int side = std::min({kDrawingSide, width(), height()});
+    const QPoint at((width() - side) / 2, (height() - side) / 2);
+    painter.drawPixmap(at, inkedEditorIcon(drawing, side, devicePixelRatioF(), ink));
+    return;
+  }
   QPen pen(ink, std::max<qreal>(1.6, b.width() / 7), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
   painter.setPen(pen);
   painter.setBrush(Qt::NoBrush);
   switch (kind_) {
-    case Close:
     case Cancel:
       painter.drawLine(b.topLeft(), b.bottomRight());
       painter.drawLine(b.topRight(), b.bottomLeft());
@@ -68,23 +94,7 @@ void HeaderImage::paintSymbol(QPainter& painter, const QRectF& b) const {
         painter.drawLine(QPointF(b.left(), y), QPointF(b.right(), y));
       }
       break;
-    case MaxWindow:
-      painter.drawRect(b);
-      painter.drawLine(QPointF(b.left(), b.top() + b.height() / 4), QPointF(b.right(), b.top() + b.height() / 4));
+    default:  // the window images, drawn above
       break;
-    case MinimizeWindow:
-      painter.drawLine(QPointF(b.left(), b.bottom()), QPointF(b.right(), b.bottom()));
-      break;
-    case Setup: {
-      const QPointF c = b.center();
-      const qreal r = b.width() / 2;
-      for (int i = 0; i < 8; ++i) {
-        QLineF spoke(c, c + QPointF(r, 0));
-        spoke.setAngle(i * 45.0);
-        painter.drawLine(spoke.pointAt(0.62), spoke.p2());
-      }
-      painter.drawEllipse(c, r * 0.55, r * 0.55);
-      break;
-    }
   }
 }

@@ -1,6 +1,8 @@
 // The clickable pictures of a window header (close, menu, apply, cancel,
-// maximise, minimise, set-up), drawn by code in the suite's colours so that
-// they stay sharp at any size and need no image files.
+// maximise, minimise, set-up) in the suite's colours. The window images
+// (close, maximise, minimise, set-up) are the program's own drawings, inked in
+// the header's colour; menu, apply and cancel are drawn by code. Both stay
+// sharp at any screen scale.
 #pragma once
 
 #include <QAbstractButton>

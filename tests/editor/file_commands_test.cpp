@@ -271,7 +271,7 @@ TEST(EditorMenus, CaptionsAndShortcuts) {
   EXPECT_EQ(f.form->menus().action("showList")->shortcuts().size(), 2);  // both Enter keys
   QStringList titles;
   for (QAction* a : f.form->menuBar()->actions()) titles << a->text();
-  EXPECT_EQ(titles, QStringList({"&Fil", "&Skjema", "Sett &inn", "Nummer", "Blokk", "&Vis", "Import"}));
+  EXPECT_EQ(titles, QStringList({"&Fil", "&Skjema", "Sett &inn", "&Nummer", "&Blokk", "&Vis", "I&mport"}));
 }
 
 TEST(EditorCanvas, APassMessageIsShownOnceOverRepaintsAndScrolls) {

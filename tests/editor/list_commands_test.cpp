@@ -41,7 +41,7 @@ bool enabled(FormFixture& f, const char* name) { return f.child<QAbstractButton>
 QAction* popupItem(FormFixture& f, const QString& caption) {
   ObjectPopupMenu& menu = f.form->objectPopupMenu();
   for (QAction* a : menu.actions() + menu.MarkMenu->actions())
-    if (a->text() == caption) return a;
+    if (QString(a->text()).remove(QLatin1Char('&')) == caption) return a;  // as shown, mnemonic marks aside
   return nullptr;
 }
 
@@ -127,7 +127,7 @@ TEST(ListPopupMenu, OpensOnTheListWithItsItemsAndHooks) {
 
   QStringList captions;
   for (QAction* a : menu.actions())
-    if (!a->isSeparator()) captions << a->text();
+    if (!a->isSeparator()) captions << QString(a->text()).remove(QLatin1Char('&'));
   EXPECT_EQ(captions, QStringList({"Flytt tilbake", "Flytt fram", "Nytt objekt", "Set inn kommentar/blank linje",
                                    "Rediger kommentar", "Slett", "Rediger tekstlinjer", "Merk ...", "Angre"}));
   EXPECT_TRUE(menu.NewObjectItem->isEnabled());  // wired by the object editor

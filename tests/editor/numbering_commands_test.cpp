@@ -37,9 +37,9 @@ QStringList texts(FormFixture& f) {
 TEST(NumberingMenu, CaptionsQuestionsAndAnsweringNo) {
   FormFixture f;
   f.load(kBody, 4);
-  EXPECT_EQ(f.form->menus().action("numberAll")->text(), "Sett inn TFM-nummer på alle object");
-  EXPECT_EQ(f.form->menus().action("numberPipes")->text(), "Sett inn TFM-nummer berre på røyr");
-  EXPECT_EQ(f.form->menus().action("deleteNumbers")->text(), "Slett nummer på alle object");
+  EXPECT_EQ(f.form->menus().actionByCaption("Sett inn TFM-nummer på alle object"), f.form->menus().action("numberAll"));
+  EXPECT_EQ(f.form->menus().actionByCaption("Sett inn TFM-nummer berre på røyr"), f.form->menus().action("numberPipes"));
+  EXPECT_EQ(f.form->menus().actionByCaption("Slett nummer på alle object"), f.form->menus().action("deleteNumbers"));
   EXPECT_TRUE(f.form->menus().menu("Nummer")->actions().contains(f.form->menus().action("numberAll")));
 
   const QStringList before = f.lines();

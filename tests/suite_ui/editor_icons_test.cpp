@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "editor/editor_icons.h"
+#include "suite_ui/editor_icons.h"
 
 namespace {
 
@@ -48,4 +48,26 @@ TEST(EditorIcons, NamesAndDrawingsMatch) {
   EXPECT_EQ(drawings, editorIconNames());
   EXPECT_TRUE(editorIcon(QStringLiteral("finst-ikkje")).isNull());
   EXPECT_TRUE(editorIcon(QString()).isNull());
+}
+
+// The window header's pictures take the header's colour, and on a doubled
+// screen the minimise bar (rows 11 and 12 of the 16-pixel drawing) still
+// falls on whole pixels: solid inside, nothing bleeding into the rows around.
+TEST(EditorIcons, InkedPictureKeepsItsEdgesOnTheGrid) {
+  for (qreal ratio : {1.0, 2.0}) {
+    const QImage image = inkedEditorIcon(QStringLiteral("window-minimise"), 16, ratio, Qt::white)
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(image.size(), QSize(16, 16) * ratio);
+    const auto at = [&](int x, int y) { return image.pixel(int(x * ratio), int(y * ratio)); };
+    for (int x = 3; x < 13; ++x) {
+      EXPECT_EQ(at(x, 11), qRgba(255, 255, 255, 255)) << x << " at " << ratio;
+      EXPECT_EQ(at(x, 12), qRgba(255, 255, 255, 255)) << x << " at " << ratio;
+      EXPECT_EQ(qAlpha(at(x, 10)), 0) << x << " at " << ratio;
+      EXPECT_EQ(qAlpha(at(x, 13)), 0) << x << " at " << ratio;
+    }
+    // The last device row of the bar, too.
+    EXPECT_EQ(qAlpha(image.pixel(8 * int(ratio), int(13 * ratio) - 1)), 255);
+  }
+  EXPECT_TRUE(inkedEditorIcon(QStringLiteral("finst-ikkje"), 16, 1.0, Qt::white).isNull());
 }

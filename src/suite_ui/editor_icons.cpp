@@ -1,4 +1,6 @@
-#include "editor/editor_icons.h"
+#include "suite_ui/editor_icons.h"
+
+#include <QPainter>
 
 // The resource lives in a static library; naming its initialiser here makes
 // the linker keep it in every program that asks for an icon.
@@ -20,4 +22,13 @@ QIcon editorIcon(const QString& name) {
   Q_UNUSED(loaded);
   if (!editorIconNames().contains(name)) return {};
   return QIcon(QStringLiteral(":/icons/%1.svg").arg(name));
+}
+
+QPixmap inkedEditorIcon(const QString& name, int side, qreal devicePixelRatio, const QColor& ink) {
+  QPixmap pixmap = editorIcon(name).pixmap(QSize(side, side), devicePixelRatio);
+  if (pixmap.isNull()) return pixmap;
+  QPainter painter(&pixmap);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+  painter.fillRect(QRect(0, 0, side, side), ink);
+  return pixmap;
 }
