@@ -32,6 +32,12 @@ for example in examples/*.tubx; do
 done
 echo "docs/palette.png"
 QT_QPA_PLATFORM=offscreen "$build/rennograf-render" --palette -o "$docs/palette.png"
+# The printed page of the pump station, as the PDF a printer gets, seen at
+# 100 dpi; a fixed stamp time keeps the picture the same from run to run.
+echo "docs/print-page.png"
+QT_QPA_PLATFORM=offscreen "$build/rennograf-render" examples/pumpestasjon.tubx --print \
+  --stamp-time 2026-12-12T12:00:00 -o "$scratch/print-page.pdf"
+pdftoppm -r 100 -png -singlefile "$scratch/print-page.pdf" "$docs/print-page"
 # What the second revision of the pump station changed; rennograf-diff says
 # 1 when the drawings differ.
 echo "docs/pumpestasjon-diff.png"
