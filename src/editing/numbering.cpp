@@ -5,7 +5,7 @@
 #include "document/catalogue.h"
 #include "document/object_line.h"
 #include "editing/apply_object.h"
-#include "editing/progress.h"
+#include "framework/progress.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QWheelEvent>
 #include <optional>
 
-#include "editing/progress.h"
+#include "framework/progress.h"
 #include "render/pass_scope.h"
 #include "render/qpainter_surface.h"
 

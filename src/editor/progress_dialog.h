@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QProgressDialog>
 
-#include "editing/progress.h"
+#include "framework/progress.h"
 
 class QWidget;
 

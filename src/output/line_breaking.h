@@ -24,6 +24,8 @@ class LineBreaker {
   LineBreaker(const QString& text, int availableWidth, Measure measure);
 
   bool atEnd() const { return position_ >= text_.size(); }
+  // How many characters of the text are behind the lines given so far.
+  qsizetype position() const { return position_; }
   // The next line without its line feed. Every line takes at least one
   // character, so the walk ends even when not one character fits.
   QString next();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/progress.h"
 #include "framework/settings_store.h"
 #include "framework/text_helpers.h"
 #include "output/line_breaking.h"
@@ -143,6 +144,9 @@ void PrintTextBlock(int xOffset, int width, const QString& text) {
   const int available = width > 0 ? px(width) : job.rightEdge - px(job.leftMargin + xOffset);
   const QString printable = TrimRightBlanks(printableText(text));
   LineBreaker lines(printable, available, [&job](const QString& s) { return job.page->textWidth(s); });
+  // A long text fills many pages; the window shows how far the print has
+  // come. A print begun is not stopped half-way: the pages already sent stay.
+  ProgressRun progress(QStringLiteral("Skriv ut teksten"), printable.size());
   while (!lines.atEnd() && !job.failed) {
     const QString line = lines.next();
     if (px(job.cursorY + 2 * job.lineHeight) >= job.bottomEdge) {
@@ -152,6 +156,7 @@ void PrintTextBlock(int xOffset, int width, const QString& text) {
     }
     if (!line.isEmpty()) printLeft(xOffset, line);
     PrintLineFeed(1);
+    progress.step(lines.position());
   }
 }
 

@@ -4,8 +4,10 @@
 // (line 10 mm), body 8 pt (line 5 mm); the body starts at 35 mm (132 px), at
 // x = 11 mm (41 px), 718 px = 71 letters wide.
 #include <QImage>
+#include <algorithm>
 
 #include "framework/date_text.h"
+#include "support/recording_progress.h"
 
 #include "text_print_fixture.h"
 
@@ -78,6 +80,26 @@ TEST_F(TextPrintTest, TextPastTheBottomEdgeGoesOnOnANewPageUnderTheHeader) {
   EXPECT_TRUE(page.textStrings(2).contains("anlegg.tubx"));
   EXPECT_TRUE(infoLine(1).endsWith("  -  side 1"));
   EXPECT_TRUE(infoLine(2).endsWith("  -  side 2"));
+}
+
+// A long text tells the window how far the print has come, up to its end,
+// and cannot be stopped half-way.
+TEST_F(TextPrintTest, ALongTextReportsItsProgressToTheEnd) {
+  const QString text = QString("abcdefghi ").repeated(2000);
+  RecordingProgress progress;
+  {
+    ScopedProgressReporter reporter(&progress);
+    printOnRecorder("anlegg", text);
+  }
+  ASSERT_EQ(progress.captions, std::vector<QString>{QStringLiteral("Skriv ut teksten")});
+  EXPECT_EQ(progress.cancellable, std::vector<bool>{false});
+  const qint64 total = progress.totals.front();
+  EXPECT_EQ(total, QString("abcdefghi ").repeated(2000).trimmed().size());
+  ASSERT_FALSE(progress.reports.empty());
+  EXPECT_TRUE(std::is_sorted(progress.reports.begin(), progress.reports.end()));
+  EXPECT_EQ(progress.reports.back(), total);
+  EXPECT_EQ(progress.finished, 1);
+  EXPECT_GT(page.pageCount(), 1);
 }
 
 TEST_F(TextPrintTest, HeaderPlacesNameTitleFooterAndSideText) {

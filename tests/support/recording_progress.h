@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "editing/progress.h"
+#include "framework/progress.h"
 
 class RecordingProgress : public Progress {
  public:

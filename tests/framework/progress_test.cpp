@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "editing/numbering.h"
-#include "editing/progress.h"
+#include "framework/progress.h"
 #include "support/object_text.h"
 #include "support/recording_progress.h"
 

@@ -1,4 +1,4 @@
-#include "editing/progress.h"
+#include "framework/progress.h"
 
 #include <algorithm>
 
