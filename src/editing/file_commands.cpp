@@ -131,10 +131,7 @@ void DiagramFiles::removeImportedLines() {
   importedFromFile = false;
 }
 
-bool DiagramFiles::mayOverwrite(const QString& path) {
-  if (!stamp_ || !stamp_->names(path) || !stamp_->changedOnDisk()) return true;
-  return AskYesNo(QString::fromUtf8(kChangedOnDiskQuestion), false);
-}
+bool DiagramFiles::mayOverwrite(const QString& path) { return ::mayOverwrite(stamp_, path); }
 
 bool DiagramFiles::writeDocument(const QString& path, bool freshInformation) {
   if (!mayOverwrite(path)) return false;

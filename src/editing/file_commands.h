@@ -17,7 +17,7 @@
 #include "document/diagram_file.h"
 #include "editing/autosave_copies.h"
 #include "editing/edit_result.h"
-#include "editing/file_stamp.h"
+#include "framework/file_stamp.h"
 #include "editing/head_sections.h"
 #include "editing/line_change.h"
 #include "editing/object_list_model.h"
@@ -41,8 +41,7 @@ struct ImportHooks {
 class DiagramFiles {
  public:
   static constexpr const char* kSaveQuestion = "Vil du lagre endringane?";
-  static constexpr const char* kChangedOnDiskQuestion =
-      "Fila er endra av eit anna program sidan ho vart opna.\nVil du skrive over ho?";
+  static constexpr const char* kChangedOnDiskQuestion = ::kChangedOnDiskQuestion;
   static constexpr const char* kDiagramFilter = "Ossora Tubalo (*.tubx);;Tekstfiler (*.txt);;Alle filer (*.*)";
   static constexpr const char* kOpenFilter = "Ossora Tubalo (*.tubx);;Tekstfiler (*.txt);;Alle Filer (*.*)";
   static constexpr const char* kNewObjectLine = "OBJECT BEGIN;TYPE:PIPE;DIR:RIGHT;LEN:5;XPOS:10;YPOS:20;OBJECT END;";

@@ -155,6 +155,8 @@ void TEditorForm::applyFontSettings() {
 // replaced, so a file that cannot be read leaves text and name as they were.
 bool TEditorForm::loadFile(const QString& fileName) {
   TextFileContent content;
+  // Taken before the read: a write by another program during it counts.
+  std::optional<FileStamp> stamp = FileStamp::of(fileName);
   if (QFileInfo::exists(fileName)) {
     QByteArray bytes;
     QString error;
@@ -168,6 +170,7 @@ bool TEditorForm::loadFile(const QString& fileName) {
   Memo1->setPlainText(content.lines.join(u'\n'));
   format_ = content.format;
   FileName = fileName;
+  stamp_ = std::move(stamp);
   setHeaderText(FileName);
   Memo1->document()->setModified(false);
   return true;
@@ -182,6 +185,7 @@ bool TEditorForm::offerToSave() {
 }
 
 bool TEditorForm::saveFile(const QString& fileName, const TextFileFormat& format) {
+  if (!mayOverwrite(stamp_, fileName)) return false;
   TextFileFormat written;
   const QByteArray bytes = textFileBytes(lines(), format, &written);
   QString error;
@@ -194,6 +198,7 @@ bool TEditorForm::saveFile(const QString& fileName, const TextFileFormat& format
                 textEncodingEntry(format));
   format_ = written;
   FileName = fileName;
+  stamp_ = FileStamp::of(fileName);
   setHeaderText(FileName + QStringLiteral("(lagra)"));
   Memo1->document()->setModified(false);
   return true;

@@ -21,6 +21,7 @@
 #include <QSlider>
 #include <QSplitter>
 
+#include "framework/file_stamp.h"
 #include "framework/text_file_format.h"
 #include "suite_ui/dialog_sizeable_form.h"
 #include "suite_ui/menu_panel_form.h"
@@ -92,6 +93,10 @@ class TEditorForm : public TDialogSizeableForm {
   void setLines(const QStringList& lines);
   void showLine(qsizetype line);
   void showCount(int inserted, qsizetype line);
+
+  // The file as this window last read or wrote it: a save asks before it
+  // writes over what another program (or the diagram window) saved since.
+  std::optional<FileStamp> stamp_;
 
   TextFileFormat format_;
 };

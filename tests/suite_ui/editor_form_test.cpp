@@ -6,6 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "framework/file_stamp.h"
 #include "framework/framework_sandbox.h"
 #include "framework/keyboard_state.h"
 #include "suite_ui/editor_form.h"
@@ -393,4 +394,28 @@ TEST_F(EditorWindow, TheSliderNeverMakesTheWindowInvisible) {
   EXPECT_EQ(qRound(form.windowOpacity() * 255), 26);
   form.TrackBar1->setValue(128);
   EXPECT_EQ(qRound(form.windowOpacity() * 255), 128);
+}
+
+// The diagram window (or another program) saved the file after this window
+// read it: a save asks before it writes over that, and "no" keeps both the
+// file and the window with its text.
+TEST_F(EditorWindow, ASaveAsksBeforeItOverwritesAFileChangedSinceItWasRead) {
+  const QString path = fileWith(QStringLiteral("anlegg.tubx"), "gammal linje\r\n");
+  TEditorForm& form = open(path);
+  ASSERT_TRUE(writeBytes(path, "lagra i teiknevindauget\r\n"));
+  const QString changed = QString::fromUtf8(kChangedOnDiskQuestion);
+
+  sandbox.messages.yesNoAnswers = {true, false};
+  form.close();
+  EXPECT_EQ(sandbox.messages.questions, (QStringList{kSaveQuestion.arg(path), changed}));
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(readBytes(path), "lagra i teiknevindauget\r\n");
+  EXPECT_EQ(form.lines(), QStringList{"gammal linje"});
+
+  sandbox.messages.questions.clear();
+  sandbox.messages.yesNoAnswers = {true, true};
+  form.close();
+  EXPECT_EQ(sandbox.messages.questions, (QStringList{kSaveQuestion.arg(path), changed}));
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(readBytes(path), "gammal linje\r\n");
 }

@@ -1,6 +1,8 @@
-#include "editing/file_stamp.h"
+#include "framework/file_stamp.h"
 
 #include <QFileInfo>
+
+#include "framework/message_seam.h"
 
 std::optional<FileStamp> FileStamp::of(const QString& path) {
   const QFileInfo info(path);
@@ -13,4 +15,9 @@ bool FileStamp::names(const QString& otherPath) const { return QFileInfo(otherPa
 bool FileStamp::changedOnDisk() const {
   const std::optional<FileStamp> now = of(path);
   return now && (now->size != size || now->modified != modified);
+}
+
+bool mayOverwrite(const std::optional<FileStamp>& stamp, const QString& path) {
+  if (!stamp || !stamp->names(path) || !stamp->changedOnDisk()) return true;
+  return AskYesNo(QString::fromUtf8(kChangedOnDiskQuestion), false);
 }
