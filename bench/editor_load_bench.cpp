@@ -29,31 +29,34 @@ QString writeDiagram(const QTemporaryDir& folder, int objects) {
   return file;
 }
 
-void BM_WindowLoad(benchmark::State& state) {
+// The editor window at full-HD size, shown, with a generated diagram's file
+// written beside it.
+struct ShownWindow {
+  explicit ShownWindow(int objects) : file(writeDiagram(folder, objects)), form(walker) {
+    form.resize(1600, 1000);
+    form.show();
+    QApplication::processEvents();
+  }
   QTemporaryDir folder;
-  const QString file = writeDiagram(folder, int(state.range(0)));
+  QString file;
   Walker walker;
-  TPipeDrawForm form(walker);
-  form.resize(1600, 1000);
-  form.show();
-  QApplication::processEvents();
+  TPipeDrawForm form;
+};
+
+void BM_WindowLoad(benchmark::State& state) {
+  ShownWindow w(int(state.range(0)));
   for (auto _ : state) {
-    form.Load(file);
+    w.form.Load(w.file);
     QApplication::processEvents();
   }
   state.counters["peak_MB"] = peakMegabytes();
 }
 
 void BM_RefreshTree(benchmark::State& state) {
-  QTemporaryDir folder;
-  const QString file = writeDiagram(folder, int(state.range(0)));
-  Walker walker;
-  TPipeDrawForm form(walker);
-  form.resize(1600, 1000);
-  form.show();
-  form.Load(file);
+  ShownWindow w(int(state.range(0)));
+  w.form.Load(w.file);
   QApplication::processEvents();
-  for (auto _ : state) form.objectEditor().tree().RefreshTree();
+  for (auto _ : state) w.form.objectEditor().tree().RefreshTree();
   state.counters["peak_MB"] = peakMegabytes();
 }
 

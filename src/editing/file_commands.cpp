@@ -131,10 +131,8 @@ void DiagramFiles::removeImportedLines() {
   importedFromFile = false;
 }
 
-bool DiagramFiles::mayOverwrite(const QString& path) { return ::mayOverwrite(stamp_, path); }
-
 bool DiagramFiles::writeDocument(const QString& path, bool freshInformation) {
-  if (!mayOverwrite(path)) return false;
+  if (!mayOverwrite(stamp_, path)) return false;
   // The file gets the document with its head repaired and without imported
   // lines; the document itself takes both only once the file is written, so
   // a failed save leaves it as the user had it.

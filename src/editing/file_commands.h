@@ -41,7 +41,6 @@ struct ImportHooks {
 class DiagramFiles {
  public:
   static constexpr const char* kSaveQuestion = "Vil du lagre endringane?";
-  static constexpr const char* kChangedOnDiskQuestion = ::kChangedOnDiskQuestion;
   static constexpr const char* kDiagramFilter = "Ossora Tubalo (*.tubx);;Tekstfiler (*.txt);;Alle filer (*.*)";
   static constexpr const char* kOpenFilter = "Ossora Tubalo (*.tubx);;Tekstfiler (*.txt);;Alle Filer (*.*)";
   static constexpr const char* kNewObjectLine = "OBJECT BEGIN;TYPE:PIPE;DIR:RIGHT;LEN:5;XPOS:10;YPOS:20;OBJECT END;";
@@ -85,9 +84,6 @@ class DiagramFiles {
 
  private:
   bool askToSaveChanges();
-  // False when the file at `path` is the one last read or written and
-  // another program has changed it since, unless the user says to overwrite.
-  bool mayOverwrite(const QString& path);
   bool writeDocument(const QString& path, bool freshInformation);
   void removeImportedLines();
   HeadLineMakers makers();

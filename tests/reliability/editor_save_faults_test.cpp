@@ -10,6 +10,7 @@
 #include "editing/file_commands.h"
 #include "editor/editor_fixture.h"
 #include "editor/editor_menus.h"
+#include "framework/file_stamp.h"
 #include "support/full_disk.h"
 #include "support/read_only_folder.h"
 
@@ -111,7 +112,7 @@ TEST(EditorSaveFaults, FileChangedByAnotherProgramIsOverwrittenOnlyWhenTheUserSa
   EditorFixture f;
   const QString path = f.write("a.tubx", kDiagram);
   const QStringList edited = loadAndEdit(f, path);
-  const QString question = QString::fromUtf8(DiagramFiles::kChangedOnDiskQuestion);
+  const QString question = QString::fromUtf8(kChangedOnDiskQuestion);
   ASSERT_EQ(question, QStringLiteral("Fila er endra av eit anna program sidan ho vart opna.\nVil du skrive over ho?"));
 
   // The other program's text is as long as ours; only its time tells.
