@@ -36,5 +36,9 @@ EditorCommandLine parseEditorCommandLine(const QStringList& arguments) {
       c.files.append(a);
     }
   }
+  // The picture is a PNG written over whatever its path holds: a diagram
+  // taken for the picture's name by a slip of the options would be lost.
+  if (!c.screenshot.isEmpty() && !c.screenshot.endsWith(QLatin1StringView(".png"), Qt::CaseInsensitive))
+    c.error = QStringLiteral("Namnet på skjermbiletet må slutte på .png: %1").arg(c.screenshot);
   return c;
 }
